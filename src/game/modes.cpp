@@ -1,0 +1,3 @@
+// PENDING: replaced by the real code.
+#include "game/modes.h"
+void step_mode() {}

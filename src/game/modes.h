@@ -1,0 +1,4 @@
+// The game's state machine: one step of the current mode per logic frame.
+#pragma once
+
+void step_mode();

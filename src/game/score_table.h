@@ -1,0 +1,26 @@
+// The table of the fourteen best scores and its file "data/scores.lst".
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct ScoreEntry {
+    char initials[4];     // three letters and a NUL for every row the game writes
+    std::int32_t score;   // the final score of the game
+    std::int32_t level;   // the level in which the game ended
+    std::int32_t is_new;  // 1 for the entry made most recently
+};
+static_assert(sizeof(ScoreEntry) == 16);
+
+constexpr std::int32_t SCORE_ROWS = 14;               // the table proper, best first
+constexpr std::int32_t SCORE_ENTRY_ROW = SCORE_ROWS;  // index of the row being typed
+constexpr std::int32_t SCORE_TABLE_ROWS = SCORE_ROWS + 1;
+
+extern std::array<ScoreEntry, SCORE_TABLE_ROWS> score_table;
+
+void load_scores();
+void save_scores();
+// Negative when a scores higher than b, positive when lower, 0 when equal.
+int compare_scores(const void* a, const void* b);
+// Stable sort of all 15 rows by compare_scores; the lowest ends up in the entry row.
+void sort_score_table();

@@ -1,0 +1,167 @@
+// Buttons and keys into the button table, and the table into per-frame controls.
+#include "platform/controls.h"
+
+#include "core/game_state.h"
+#include "platform/mixer.h"
+
+std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state{};
+
+namespace {
+
+void set_entry(std::int32_t entry, bool down) {
+    if (entry >= 0 && entry < BUTTON_STATE_SIZE) {
+        button_state[entry] = down ? 1 : 0;
+    }
+}
+
+// The handheld entry a desktop key also presses, or -1.
+std::int32_t desktop_entry_for_key(std::int32_t symbol) {
+    switch (symbol) {
+        case KEY_UP:
+            return BUTTON_UP;
+        case KEY_LEFT:
+            return BUTTON_LEFT;
+        case KEY_DOWN:
+            return BUTTON_DOWN;
+        case KEY_RIGHT:
+            return BUTTON_RIGHT;
+        case KEY_LCTRL:
+        case KEY_RCTRL:
+        case KEY_SPACE:
+            return BUTTON_A;
+        case KEY_P:
+            return BUTTON_START;
+        case KEY_ESCAPE:
+            return BUTTON_SELECT;
+        case KEY_EQUALS:
+        case KEY_PLUS:
+        case KEY_KP_PLUS:
+            return BUTTON_VOLUME_UP;
+        case KEY_MINUS:
+        case KEY_KP_MINUS:
+            return BUTTON_VOLUME_DOWN;
+        default:
+            return -1;
+    }
+}
+
+// Which directions the stick's hat and axes hold, so that a centred stick
+// releases only what the stick itself pressed, never a held key.
+std::int32_t stick_hat_bits = 0;
+std::int32_t stick_axis_bits[2] = {0, 0};
+
+void apply_stick_bits(std::int32_t before, std::int32_t after) {
+    constexpr struct {
+        std::int32_t bit, entry;
+    } directions[] = {{HAT_UP, BUTTON_UP},
+                      {HAT_RIGHT, BUTTON_RIGHT},
+                      {HAT_DOWN, BUTTON_DOWN},
+                      {HAT_LEFT, BUTTON_LEFT}};
+    for (const auto& d : directions) {
+        if ((before & d.bit) != (after & d.bit)) {
+            set_entry(d.entry, (after & d.bit) != 0);
+        }
+    }
+}
+
+void set_volume(std::int32_t volume) {
+    game.volume = volume;
+    if (game.audio_ok) {
+        mixer_set_volume(game.volume);
+        mixer_set_music_volume(game.volume);
+    }
+}
+
+}  // namespace
+
+void clear_button_state() {
+    button_state.fill(0);
+    stick_hat_bits = 0;
+    stick_axis_bits[0] = stick_axis_bits[1] = 0;
+}
+
+void key_event(std::int32_t symbol, bool down, ControlLayout layout) {
+    if (symbol == KEY_UNKNOWN) {
+        return;  // a key SDL does not know must not press Up
+    }
+    set_entry(symbol, down);
+    if (layout == ControlLayout::DESKTOP) {
+        set_entry(desktop_entry_for_key(symbol), down);
+    }
+}
+
+void joy_button_event(std::int32_t button, bool down, ControlLayout layout) {
+    if (layout == ControlLayout::DESKTOP) {
+        if (button == 0)
+            set_entry(BUTTON_A, down);
+        if (button == 1)
+            set_entry(BUTTON_START, down);
+        return;
+    }
+    set_entry(button, down);
+    // The stick's diagonals also hold the two directions they combine.
+    switch (button) {
+        case BUTTON_UP_LEFT:
+            set_entry(BUTTON_UP, down), set_entry(BUTTON_LEFT, down);
+            break;
+        case BUTTON_DOWN_LEFT:
+            set_entry(BUTTON_LEFT, down), set_entry(BUTTON_DOWN, down);
+            break;
+        case BUTTON_DOWN_RIGHT:
+            set_entry(BUTTON_DOWN, down), set_entry(BUTTON_RIGHT, down);
+            break;
+        case BUTTON_UP_RIGHT:
+            set_entry(BUTTON_RIGHT, down), set_entry(BUTTON_UP, down);
+            break;
+        default:
+            break;
+    }
+}
+
+void joy_hat_event(std::int32_t hat, std::int32_t bits, ControlLayout layout) {
+    if (layout != ControlLayout::DESKTOP || hat != 0) {
+        return;
+    }
+    bits &= HAT_UP | HAT_RIGHT | HAT_DOWN | HAT_LEFT;
+    apply_stick_bits(stick_hat_bits, bits);
+    stick_hat_bits = bits;
+}
+
+void joy_axis_event(std::int32_t axis, std::int32_t value, ControlLayout layout) {
+    if (layout != ControlLayout::DESKTOP || axis < 0 || axis > 1) {
+        return;
+    }
+    const std::int32_t low = axis == 0 ? HAT_LEFT : HAT_UP;
+    const std::int32_t high = axis == 0 ? HAT_RIGHT : HAT_DOWN;
+    const std::int32_t bits = value < -AXIS_DEAD_ZONE ? low : value > AXIS_DEAD_ZONE ? high : 0;
+    apply_stick_bits(stick_axis_bits[axis], bits);
+    stick_axis_bits[axis] = bits;
+}
+
+void read_controls() {
+    if (button_state[BUTTON_SELECT]) {
+        game.quit = 1;  // Select works even while the input delay runs
+    }
+    game.button1 = game.button2 = game.move_x = game.move_y = 0;
+    if (game.input_delay > 0) {
+        game.input_delay -= 1;
+        return;
+    }
+    game.move_x = (button_state[BUTTON_RIGHT] - button_state[BUTTON_LEFT]) * 2;
+    game.move_y = button_state[BUTTON_DOWN] - button_state[BUTTON_UP];
+    game.button1 = button_state[BUTTON_A];
+    game.button2 = button_state[BUTTON_START];
+    if (button_state[BUTTON_VOLUME_DOWN]) {
+        set_volume(game.volume - 1 < 0 ? 0 : game.volume - 1);
+    }
+    if (button_state[BUTTON_VOLUME_UP]) {
+        set_volume(game.volume + 1 > 100 ? 100 : game.volume + 1);
+    }
+    if (game.volume_dirty) {
+        if (game.audio_ok) {
+            mixer_set_music_volume(game.volume);
+            mixer_set_volume(game.volume);
+        }
+        game.volume_dirty = 0;
+    }
+}

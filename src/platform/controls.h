@@ -1,0 +1,73 @@
+// Buttons and keys: one table of held states, and the per-frame controls read
+// from it before any game logic.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// Entries of the button table that the game reads: the handheld's button numbers,
+// which keyboard keys with the same symbol values share.
+enum HandheldButton : std::int32_t {
+    BUTTON_UP = 0,
+    BUTTON_UP_LEFT = 1,
+    BUTTON_LEFT = 2,
+    BUTTON_DOWN_LEFT = 3,
+    BUTTON_DOWN = 4,
+    BUTTON_DOWN_RIGHT = 5,
+    BUTTON_RIGHT = 6,
+    BUTTON_UP_RIGHT = 7,
+    BUTTON_START = 8,   // also Backspace
+    BUTTON_SELECT = 9,  // also Tab
+    BUTTON_A = 12,      // also Clear
+    BUTTON_VOLUME_UP = 16,
+    BUTTON_VOLUME_DOWN = 17,
+};
+
+// Large enough for every key symbol (SDLK_LAST is 323) and joystick button (0..255).
+constexpr std::int32_t BUTTON_STATE_SIZE = 512;
+extern std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state;
+
+// Key symbol values that the desktop layout maps (SDL 1.2's numbering).
+enum KeySymbol : std::int32_t {
+    KEY_UNKNOWN = 0,
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_CLEAR = 12,
+    KEY_ESCAPE = 27,
+    KEY_SPACE = 32,
+    KEY_PLUS = 43,
+    KEY_MINUS = 45,
+    KEY_EQUALS = 61,
+    KEY_P = 112,
+    KEY_KP_MINUS = 269,
+    KEY_KP_PLUS = 270,
+    KEY_UP = 273,
+    KEY_DOWN = 274,
+    KEY_RIGHT = 275,
+    KEY_LEFT = 276,
+    KEY_RCTRL = 305,
+    KEY_LCTRL = 306,
+};
+
+// Joystick hat bits (SDL_HAT_*).
+enum HatBits : std::int32_t { HAT_UP = 1, HAT_RIGHT = 2, HAT_DOWN = 4, HAT_LEFT = 8 };
+// An axis beyond about a third of full scale counts as a direction.
+constexpr std::int32_t AXIS_DEAD_ZONE = 32767 / 3;
+
+// Desktop: keys and the first stick also press the handheld's entries. Handheld:
+// joystick buttons keep their raw numbers and nothing else is mapped.
+enum class ControlLayout { DESKTOP, HANDHELD };
+#ifdef ZORVAK_HANDHELD
+constexpr ControlLayout BUILD_LAYOUT = ControlLayout::HANDHELD;
+#else
+constexpr ControlLayout BUILD_LAYOUT = ControlLayout::DESKTOP;
+#endif
+
+void clear_button_state();
+void key_event(std::int32_t symbol, bool down, ControlLayout layout);
+void joy_button_event(std::int32_t button, bool down, ControlLayout layout);
+void joy_hat_event(std::int32_t hat, std::int32_t bits, ControlLayout layout);
+void joy_axis_event(std::int32_t axis, std::int32_t value, ControlLayout layout);
+
+// Select-to-quit, the per-frame controls under the input delay, and the volume.
+void read_controls();

@@ -1,0 +1,7 @@
+// The event side of the platform, as the frame loop sees it.
+#pragma once
+
+// Counts the due frames, then drains the event queue into the button table.
+void pump_events();
+// Gives the processor back for a moment while no frame is due.
+void idle_wait();

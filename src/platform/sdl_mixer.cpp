@@ -1,0 +1,70 @@
+// The mixer seam on SDL_mixer 1.2: one call each.
+#include <SDL/SDL_mixer.h>
+
+#include "platform/mixer.h"
+
+namespace {
+Mix_Chunk* sdl(MixChunk* chunk) {
+    return reinterpret_cast<Mix_Chunk*>(chunk);
+}
+Mix_Music* sdl(MixMusic* track) {
+    return reinterpret_cast<Mix_Music*>(track);
+}
+}  // namespace
+
+std::int32_t mixer_open() {
+    return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512);
+}
+void mixer_close() {
+    Mix_CloseAudio();
+}
+
+MixChunk* mixer_load_wav(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<MixChunk*>(Mix_LoadWAV_RW(file, 1));
+}
+
+std::int32_t mixer_play_channel(MixChunk* chunk) {
+    if (chunk == nullptr) {
+        return -1;
+    }
+    return Mix_PlayChannelTimed(-1, sdl(chunk), 0, -1);
+}
+
+std::int32_t mixer_playing(std::int32_t channel) {
+    return Mix_Playing(channel);
+}
+void mixer_halt_channel(std::int32_t channel) {
+    Mix_HaltChannel(channel);
+}
+
+void mixer_free_chunk(MixChunk* chunk) {
+    if (chunk != nullptr) {
+        Mix_FreeChunk(sdl(chunk));
+    }
+}
+
+MixMusic* mixer_load_music(const char* path) {
+    return reinterpret_cast<MixMusic*>(Mix_LoadMUS(path));
+}
+std::int32_t mixer_play_music(MixMusic* track) {
+    return Mix_PlayMusic(sdl(track), -1);
+}
+void mixer_free_music(MixMusic* track) {
+    Mix_FreeMusic(sdl(track));
+}
+void mixer_halt_music() {
+    Mix_HaltMusic();
+}
+void mixer_set_volume(std::int32_t volume) {
+    Mix_Volume(-1, volume);
+}
+void mixer_set_music_volume(std::int32_t volume) {
+    Mix_VolumeMusic(volume);
+}
+const char* mixer_error() {
+    return SDL_GetError();
+}

@@ -1,0 +1,11 @@
+// The screen, the sprite sheet and the canvas. blit_sprite, clear_canvas and
+// load_canvas are declared for the game in core/platform.h.
+#pragma once
+
+// Opens the 320 x 240 screen, joystick 0 and the two start-up pictures. Returns
+// false after printing one line that names the cause when any of them fails.
+bool open_video();
+// Copies the canvas to the screen at (0, 13) and shows it.
+void present_canvas();
+// Frees the canvas and the sprite sheet.
+void free_pictures();
