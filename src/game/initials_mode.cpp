@@ -1,0 +1,79 @@
+// The initials of a new high score: a letter wheel, choose and delete, then the
+// entry is sorted into the table and saved.
+#include "core/game_state.h"
+#include "game/mode_steps.h"
+#include "game/score_table.h"
+
+namespace {
+
+constexpr std::int32_t LAST_POSITION = 3;
+
+ScoreEntry& entry_row() {
+    return score_table[SCORE_ENTRY_ROW];
+}
+
+void set_up_entry() {
+    ScoreEntry& entry = entry_row();
+    entry.level = game.level;
+    entry.score = game.score;
+    entry.initials[0] = entry.initials[1] = entry.initials[2] = ' ';
+    entry.initials[3] = '\0';
+    game.input_delay = 15;
+    game.initial_letter = 'A';
+    game.mode_timer = 1;
+}
+
+void finish_entry() {
+    ScoreEntry& entry = entry_row();
+    entry.level = game.level;
+    entry.is_new = 1;
+    entry.initials[3] = '\0';
+    sort_score_table();
+    // Saved at once, so that a run that does not end through its frame loop
+    // keeps the entry too.
+    save_scores();
+    game.input_delay = 360;
+    game.powerup_timer = 0;
+    game.mode_timer = 0;
+    game.hostiles_left = 0;
+    game.mode = MODE_SCORES;
+    game.intro_timer = 0;
+    game.level = 0;
+    game.game_over = 0;
+}
+
+// The cursor position is 1..3 while choosing; a deletion right after the third
+// choice in the same frame touches the fourth byte, which the finish overwrites.
+void set_initial(std::int32_t position, char ch) {
+    entry_row().initials[position - 1] = ch;
+}
+
+}  // namespace
+
+void step_initials() {
+    if (game.mode_timer == 0) {
+        set_up_entry();
+    } else if (game.mode_timer == LAST_POSITION + 1) {
+        finish_entry();
+        return;
+    }
+    if (game.move_x == -2) {
+        game.initial_letter = game.initial_letter == 'A' ? 'Z' : game.initial_letter - 1;
+        game.input_delay = 15;
+    } else if (game.move_x == 2) {
+        game.initial_letter = game.initial_letter == 'Z' ? 'A' : game.initial_letter + 1;
+        game.input_delay = 15;
+    }
+    if (game.button1) {
+        set_initial(game.mode_timer, game.initial_letter);
+        game.input_delay = 20;
+        game.initial_letter = 'A';
+        game.mode_timer += 1;
+    }
+    if (game.button2) {
+        set_initial(game.mode_timer, ' ');
+        game.mode_timer = game.mode_timer - 1 < 1 ? 1 : game.mode_timer - 1;
+        game.initial_letter = 'A';
+        game.input_delay = 20;
+    }
+}

@@ -1,0 +1,19 @@
+// The step of each screen, and the pieces of a running game that the demo and
+// play share. step_mode picks the screen's step by the current mode.
+#pragma once
+
+void step_splash();
+void step_attract_screen();  // the title and the score table, over the star field
+void step_demo();
+void step_play();
+void step_initials();
+
+// update_entity for every slot, in slot order.
+void run_world_frame();
+// One extra ship when the score has passed the threshold; the threshold doubles.
+void give_extra_life();
+// The wave is gone: build the next level.
+void start_next_level();
+// One frame of a level in progress: its clock, the world, the timers, the best score.
+void run_level_frame();
+void raise_best_score();
