@@ -18,7 +18,15 @@ constexpr std::int32_t SCORE_TABLE_ROWS = SCORE_ROWS + 1;
 
 extern std::array<ScoreEntry, SCORE_TABLE_ROWS> score_table;
 
+// The file: 14 records of 16 bytes, little-endian, no header.
+constexpr const char* SCORES_PATH = "data/scores.lst";
+constexpr std::int32_t SCORE_RECORD_BYTES = 16;
+constexpr std::int32_t SCORES_FILE_BYTES = SCORE_ROWS * SCORE_RECORD_BYTES;
+// A save is written here first and renamed over the file once it is safely on disk.
+constexpr const char* SCORES_TEMP_PATH = "data/scores.lst.new";
+
 void load_scores();
+// Replaces the file as a whole or not at all; failures are silent.
 void save_scores();
 // Negative when a scores higher than b, positive when lower, 0 when equal.
 int compare_scores(const void* a, const void* b);
