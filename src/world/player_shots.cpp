@@ -1,4 +1,127 @@
-// PENDING: replaced by the real code.
+// The ship's shots in flight, what they hit and score, and the power-up capsule.
+#include <cstdint>
+
+#include "core/entity.h"
+#include "core/game_state.h"
+#include "core/platform.h"
+#include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
-void update_player_shot(Entity&) {}
-void update_capsule(Entity&) {}
+#include "world/player.h"
+
+namespace {
+
+constexpr std::int32_t SHOT_SPEED = 2;
+constexpr std::int32_t SHOT_HIT_RADIUS = 10;  // the two radii together
+constexpr std::int32_t HELIX_TURN = 1;
+constexpr std::int32_t HELIX_SWING_FACTOR = -32;
+constexpr std::int32_t RELEASE_RISE = 16;  // a shot homing bomb lets go this far above the hit
+
+constexpr std::int32_t PLAYFIELD_MAX_X = 239;
+constexpr std::int32_t PLAYFIELD_MAX_Y = 159;
+
+constexpr std::int32_t CAPSULE_FLOOR = 144;
+constexpr std::int32_t PICK_UP_RADIUS = 12;
+constexpr std::int32_t POWERUP_FRAMES = 360;
+
+constexpr std::int32_t SWEEPER_POINTS = 100;
+constexpr std::int32_t WANDERER_POINTS = 500;
+constexpr std::int32_t CHASER_POINTS = 2000;
+
+bool is_shootable(std::int32_t kind) {
+    return kind == KIND_SWEEPER || kind == KIND_WANDERER || kind == KIND_CHASER ||
+           kind == KIND_HOMING_SHOT || kind == KIND_HOMING_BOMB;
+}
+
+bool is_hostile(std::int32_t kind) {
+    return kind == KIND_SWEEPER || kind == KIND_WANDERER || kind == KIND_CHASER;
+}
+
+void swing_helix(Entity& shot) {
+    if (shot.timer == HELIX_TURN || shot.timer == -HELIX_TURN) {
+        shot.timer *= HELIX_SWING_FACTOR;
+    }
+    if (shot.timer < 0) {
+        shot.x -= 1;
+        shot.timer += 1;
+    } else {
+        shot.x += 1;
+        shot.timer -= 1;
+    }
+}
+
+bool off_playfield(const Entity& shot) {
+    return shot.y < 0 || shot.x < 0 || shot.x > PLAYFIELD_MAX_X || shot.y > PLAYFIELD_MAX_Y;
+}
+
+Entity* find_target(const Entity& shot) {
+    for (Entity& e : entity_pool) {
+        if (e.active && is_shootable(e.kind) &&
+            circles_overlap(e.x, e.y, SHOT_HIT_RADIUS, shot.x, shot.y, 0)) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+void score_hit(const Entity& target, const Entity& shot) {
+    switch (target.kind) {
+        case KIND_SWEEPER:
+            game.score += target.y + SWEEPER_POINTS;
+            break;
+        case KIND_WANDERER:
+            game.score += target.y + WANDERER_POINTS;
+            break;
+        case KIND_CHASER:
+            game.score += target.y + CHASER_POINTS;
+            break;
+        case KIND_HOMING_BOMB:
+            spawn_entity(KIND_HOMING_SHOT, shot.x, shot.y - RELEASE_RISE, 0, 0, 0, nullptr, 0, 0);
+            break;
+        default:
+            break;  // a homing shot is worth nothing
+    }
+}
+
+}  // namespace
+
+void update_player_shot(Entity& shot) {
+    shot.y -= SHOT_SPEED;
+    if (shot.kind == KIND_HELIX_SHOT) {
+        swing_helix(shot);
+    }
+    if (off_playfield(shot)) {
+        game.shots_live -= 1;
+        game.shots_missed += 1;
+        shot.active = 0;
+        return;
+    }
+    Entity* target = find_target(shot);
+    if (target == nullptr) {
+        return;
+    }
+    // Copies: a homing shot released below may take the target's freed slot.
+    const Entity hit = *target;
+    const Entity by = shot;
+    target->active = 0;
+    shot.active = 0;
+    if (is_hostile(hit.kind)) {
+        game.hostiles_left -= 1;
+    }
+    score_hit(hit, by);
+    game.shots_live -= 1;
+    spawn_explosions(hit.x, hit.y);
+    play_sound("data/hit.wav");
+}
+
+void update_capsule(Entity& capsule) {
+    // Falls to the ship's lowest line and waits there; one left lower never rises.
+    if (capsule.y < CAPSULE_FLOOR) {
+        capsule.y += 1;
+    }
+    const Entity& ship = entity_pool[0];
+    if (ship.life > 0 && circles_overlap(ship.x, ship.y, PICK_UP_RADIUS, capsule.x, capsule.y, 0)) {
+        game.powerup_kind = capsule.aux_x;
+        game.powerup_timer = POWERUP_FRAMES;
+        capsule.active = 0;
+    }
+}
