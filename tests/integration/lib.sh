@@ -1,0 +1,106 @@
+# Shared helpers for the tests that run the real game binary.
+# Usage from a test: . "$(dirname "$0")/lib.sh"; then GAME, DATA and HERE are set.
+set -u
+GAME=$1
+DATA=$2
+HERE=$3
+PYTHON=/usr/bin/python3  # Debian's, which has python3-xlib
+CAPTION="Zorvak7731 by Lorn Ashvale SDL VERSION"
+COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+GAME_PID=""
+cleanup() {
+    [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [ -f "$WORK/out.txt" ] && { echo "--- game output:"; cat "$WORK/out.txt"; }
+    exit 1
+}
+
+# A fresh run directory holding a copy of the assets, never build/ itself.
+make_run_dir() {
+    rm -rf "$WORK/run"
+    mkdir -p "$WORK/run"
+    cp -r "$DATA" "$WORK/run/data"
+}
+
+# Polls a command until it succeeds or the seconds run out.
+wait_until() {
+    seconds=$1
+    shift
+    tries=$((seconds * 10))
+    while [ "$tries" -gt 0 ]; do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+start_xvfb() {
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$WORK/xvfb.txt" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        if wait_until 10 xdpyinfo; then
+            return 0
+        fi
+        kill "$XVFB_PID" 2>/dev/null
+        XVFB_PID=""
+    done
+    fail "no X server could be started"
+}
+
+# Starts the game in the run directory; extra arguments are VAR=value settings.
+start_game() {
+    (cd "$WORK/run" && exec env "$@" "$GAME" >"$WORK/out.txt" 2>&1) &
+    GAME_PID=$!
+}
+
+game_window() { xdotool search --name "^$CAPTION\$" 2>/dev/null | head -n 1; }
+has_window() { [ -n "$(game_window)" ]; }
+
+game_exited() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits for the game to end and checks its exit status.
+expect_exit() {
+    want=$1
+    wait_until 20 game_exited || fail "the game did not end"
+    wait "$GAME_PID"
+    status=$?
+    GAME_PID=""
+    [ "$status" -eq "$want" ] || fail "exit status $status, expected $want"
+}
+
+press_key() {
+    window=$(game_window)
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool keydown --window "$window" "$1"
+    sleep 0.2
+    xdotool keyup --window "$window" "$1"
+}
+
+# What a window manager sends when the close button is pressed.
+send_close_request() {
+    "$PYTHON" - "$(game_window)" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object("window", int(sys.argv[1]))
+protocols = d.intern_atom("WM_PROTOCOLS")
+delete = d.intern_atom("WM_DELETE_WINDOW")
+event = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+w.send_event(event, event_mask=X.NoEventMask)
+d.flush()
+PY
+}
+
+window_size() { xwininfo -id "$(game_window)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }

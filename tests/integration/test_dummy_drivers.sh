@@ -1,0 +1,12 @@
+#!/bin/sh
+# The game starts, runs its frames and exits cleanly on SIGTERM under SDL's dummy drivers.
+. "$(dirname "$0")/lib.sh"
+make_run_dir
+start_game SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+sleep 2
+game_exited && fail "the game ended on its own"
+kill -TERM "$GAME_PID"
+expect_exit 0
+size=$(stat -c %s "$WORK/run/data/scores.lst" 2>/dev/null)
+[ "$size" = 224 ] || fail "data/scores.lst is '$size' bytes, expected 224"
+echo "ok: ran, quit on SIGTERM with status 0, wrote a 224-byte score table"
