@@ -1,15 +1,24 @@
-// The frame loop: pump, and run exactly one frame whenever at least one is due.
+// The body of one logic frame, in its fixed order.
 #include "platform/frame.h"
 
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "game/modes.h"
 #include "platform/controls.h"
-#include "platform/events.h"
 #include "platform/sound_slots.h"
 #include "platform/video.h"
 #include "render/entity_drawing.h"
 #include "render/overlay.h"
+
+void store_start_values() {
+    game.input_delay = 700;
+    game.game_over = 0;
+    game.mode_timer = 600;
+    game.mode = MODE_SPLASH;
+    game.level = 0;
+    game.intro_timer = 0;
+    game.quit = 0;
+}
 
 void run_frame() {
     read_controls();
@@ -23,21 +32,4 @@ void run_frame() {
     }
     draw_overlay();
     present_canvas();
-}
-
-void run_frame_loop() {
-    for (;;) {
-        pump_events();
-        if (game.frames_due <= 0) {
-            if (game.quit) {
-                return;
-            }
-            idle_wait();
-            continue;
-        }
-        run_frame();
-        if (game.quit) {
-            return;
-        }
-    }
 }

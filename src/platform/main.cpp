@@ -1,55 +1,10 @@
 // The program's entry: start-up, the frame loop, and an orderly shutdown.
-#include <SDL/SDL.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
-#include "core/game_state.h"
 #include "game/score_table.h"
 #include "platform/frame.h"
-#include "platform/sdl_handles.h"
-#include "platform/sound_slots.h"
-#include "platform/video.h"
-
-namespace {
-
-constexpr char WINDOW_CAPTION[] = "Zorvak7731 by Lorn Ashvale SDL VERSION";
-
-std::int32_t shut_down() {
-    free_pictures();
-    close_audio();
-    if (joystick != nullptr) {
-        SDL_JoystickClose(joystick);
-        joystick = nullptr;
-    }
-    return 0;
-}
-
-std::int32_t start_up() {
-    bool with_audio = true;
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == -1) {
-        // A sound device that will not start must not stop the game: run silently.
-        with_audio = false;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == -1) {
-            return 1;
-        }
-    }
-    game.last_tick = SDL_GetTicks();
-    std::atexit(SDL_Quit);
-    if (!open_video()) {
-        std::fflush(stdout);
-        shut_down();
-        return 1;
-    }
-    SDL_WM_SetCaption(WINDOW_CAPTION, nullptr);
-    if (with_audio) {
-        open_audio();
-    }
-    return 0;
-}
-
-}  // namespace
+#include "platform/startup.h"
 
 int main(int, char**) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -57,13 +12,7 @@ int main(int, char**) {
         return status;
     }
     load_scores();
-    game.input_delay = 700;
-    game.game_over = 0;
-    game.mode_timer = 600;
-    game.mode = MODE_SPLASH;
-    game.level = 0;
-    game.intro_timer = 0;
-    game.quit = 0;
+    store_start_values();
     run_frame_loop();
     save_scores();
     return shut_down();

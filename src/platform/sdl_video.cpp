@@ -125,6 +125,10 @@ void present_canvas() {
     SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
+bool save_screen(const char* path) {
+    return screen != nullptr && SDL_SaveBMP(screen, path) == 0;
+}
+
 void free_pictures() {
     if (canvas != nullptr) {
         SDL_FreeSurface(canvas);

@@ -7,5 +7,7 @@
 bool open_video();
 // Copies the canvas to the screen at (0, 13) and shows it.
 void present_canvas();
+// Writes the whole screen as a BMP file (for the simulator's snapshots).
+bool save_screen(const char* path);
 // Frees the canvas and the sprite sheet.
 void free_pictures();

@@ -79,6 +79,7 @@ void present_canvas() {
     record(Call::PRESENT);
     fake.presents += 1;
 }
+bool save_screen(const char*) { return false; }
 void free_pictures() {}
 
 // Events.

@@ -1,0 +1,21 @@
+// The frame loop: pump, and run exactly one frame whenever at least one is due.
+#include "core/game_state.h"
+#include "platform/events.h"
+#include "platform/frame.h"
+
+void run_frame_loop() {
+    for (;;) {
+        pump_events();
+        if (game.frames_due <= 0) {
+            if (game.quit) {
+                return;
+            }
+            idle_wait();
+            continue;
+        }
+        run_frame();
+        if (game.quit) {
+            return;
+        }
+    }
+}

@@ -1,0 +1,162 @@
+// zorvak-sim: the real game logic and drawing, frame after frame with no clock,
+// under SDL's dummy drivers; scripted buttons, snapshots and statistics.
+//
+//   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
+//
+// It runs in the working directory, which must hold data/ like the game's.
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/entity.h"
+#include "core/game_state.h"
+#include "game/score_table.h"
+#include "input_script.h"
+#include "platform/frame.h"
+#include "platform/startup.h"
+#include "platform/video.h"
+#include "state_hash.h"
+
+namespace {
+
+struct Options {
+    std::int64_t frames = -1;
+    long long seed = -1;
+    std::string input;
+    std::multimap<std::int64_t, std::string> snapshots;
+    bool stats = false;
+};
+
+struct ModeStats {
+    std::int64_t frames = 0;
+    std::int32_t score = 0;
+    std::int32_t level_reached = 0;
+    std::int32_t peak_pool = 0;
+    std::uint64_t hash = 0;
+};
+
+const char* mode_name(std::int32_t mode) {
+    switch (mode) {
+        case MODE_SPLASH:
+            return "splash";
+        case MODE_TITLE:
+            return "title";
+        case MODE_DEMO:
+            return "demo";
+        case MODE_PLAY:
+            return "play";
+        case MODE_SCORES:
+            return "scores";
+        case MODE_INITIALS:
+            return "initials";
+        default:
+            return "none";
+    }
+}
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
+                 "[--snapshot FRAME:FILE.bmp ...] [--stats]\n",
+                 why);
+    return 2;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        try {
+            if (arg == "--frames" && has_value) {
+                o.frames = std::stoll(argv[++i]);
+            } else if (arg == "--seed" && has_value) {
+                o.seed = std::stoll(argv[++i]);
+            } else if (arg == "--input" && has_value) {
+                o.input = argv[++i];
+            } else if (arg == "--snapshot" && has_value) {
+                const std::string value = argv[++i];
+                const auto colon = value.find(':');
+                if (colon == std::string::npos)
+                    return false;
+                o.snapshots.emplace(std::stoll(value.substr(0, colon)), value.substr(colon + 1));
+            } else if (arg == "--stats") {
+                o.stats = true;
+            } else {
+                return false;
+            }
+        } catch (...) {
+            return false;
+        }
+    }
+    return o.frames >= 0 && o.seed >= 0;
+}
+
+std::int32_t pool_in_use() {
+    std::int32_t n = 0;
+    for (const Entity& e : entity_pool)
+        n += e.active;
+    return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options))
+        return usage("bad arguments");
+    std::vector<InputRange> script;
+    std::string error;
+    if (!options.input.empty() && !read_input_script(options.input, script, error)) {
+        return usage(error.c_str());
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    std::srand(static_cast<unsigned>(options.seed));
+    if (start_up() != 0)
+        return 1;
+    load_scores();
+    store_start_values();
+
+    std::map<std::int32_t, ModeStats> stats;
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t frame = 1;
+    for (; frame <= options.frames && !game.quit; ++frame) {
+        apply_input(script, frame);
+        const std::int32_t mode = game.mode;
+        game.frames_due = 1;
+        run_frame();
+        ModeStats& s = stats[mode];
+        s.frames += 1;
+        s.score = game.score;
+        s.level_reached = std::max(s.level_reached, game.level);
+        s.peak_pool = std::max(s.peak_pool, pool_in_use());
+        if (options.stats)
+            s.hash = hash_game_state();
+        const auto shots = options.snapshots.equal_range(frame);
+        for (auto it = shots.first; it != shots.second; ++it) {
+            if (!save_screen(it->second.c_str())) {
+                std::fprintf(stderr, "zorvak-sim: cannot write %s\n", it->second.c_str());
+            }
+        }
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    if (options.stats) {
+        for (const auto& [mode, s] : stats) {
+            std::printf("mode %-8s frames %8" PRId64
+                        "  score %8d  level %3d  peak_pool %3d  "
+                        "hash %016" PRIx64 "\n",
+                        mode_name(mode), s.frames, s.score, s.level_reached, s.peak_pool, s.hash);
+        }
+        std::printf("frames %" PRId64 "  final_hash %016" PRIx64 "  wall_fps %.0f\n", frame - 1,
+                    hash_game_state(), seconds > 0 ? (frame - 1) / seconds : 0.0);
+    }
+    shut_down();
+    return 0;
+}

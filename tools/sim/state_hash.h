@@ -1,0 +1,7 @@
+// A hash of the game state built from field values (never raw bytes: a caption's
+// text is a pointer, so its characters are hashed instead).
+#pragma once
+
+#include <cstdint>
+
+std::uint64_t hash_game_state();
