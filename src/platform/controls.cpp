@@ -72,9 +72,34 @@ void set_volume(std::int32_t volume) {
     }
 }
 
+// Raised by the window's focus loss, turned into a pause by read_controls.
+bool focus_pause_requested = false;
+
+// The request becomes button 2 in a running game. In the cool-down after an
+// unpause button 2 is ignored, so the request waits for it to end; anywhere else
+// there is nothing to pause and it lapses.
+void apply_focus_pause() {
+    if (!focus_pause_requested) {
+        return;
+    }
+    const bool running = game.mode == MODE_PLAY && game.game_over == 0;
+    if (running && game.pause < 0) {
+        return;
+    }
+    if (running && game.pause == 0) {
+        game.button2 = 1;
+    }
+    focus_pause_requested = false;
+}
+
 }  // namespace
 
+void request_focus_pause() {
+    focus_pause_requested = true;
+}
+
 void clear_button_state() {
+    focus_pause_requested = false;
     button_state.fill(0);
     stick_hat_bits = 0;
     stick_axis_bits[0] = stick_axis_bits[1] = 0;
@@ -151,6 +176,7 @@ void read_controls() {
     game.move_y = button_state[BUTTON_DOWN] - button_state[BUTTON_UP];
     game.button1 = button_state[BUTTON_A];
     game.button2 = button_state[BUTTON_START];
+    apply_focus_pause();
     if (button_state[BUTTON_VOLUME_DOWN]) {
         set_volume(game.volume - 1 < 0 ? 0 : game.volume - 1);
     }

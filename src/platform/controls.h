@@ -69,5 +69,10 @@ void joy_button_event(std::int32_t button, bool down, ControlLayout layout);
 void joy_hat_event(std::int32_t hat, std::int32_t bits, ControlLayout layout);
 void joy_axis_event(std::int32_t axis, std::int32_t value, ControlLayout layout);
 
+// The desktop window lost the input focus or was minimised. The next frame whose
+// controls are live presses button 2 once, but only in a running game (play, not
+// paused, not over), so that a player who switches windows loses no ship.
+void request_focus_pause();
+
 // Select-to-quit, the per-frame controls under the input delay, and the volume.
 void read_controls();

@@ -5,6 +5,41 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/pacing.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr bool DESKTOP = BUILD_LAYOUT == ControlLayout::DESKTOP;
+
+bool is_window_key(SDLKey key) {
+    return key == SDLK_F9 || key == SDLK_F10 || key == SDLK_F11;
+}
+
+// The desktop window's keys act here and never reach the button table.
+bool window_key_down(const SDL_keysym& key) {
+    if (!DESKTOP) {
+        return false;
+    }
+    if (key.sym == SDLK_F9 || key.sym == SDLK_F10) {
+        step_window_factor(key.sym == SDLK_F9 ? -1 : 1);
+        return true;
+    }
+    if (key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0)) {
+        toggle_fullscreen();
+        return true;
+    }
+    return false;
+}
+
+// A window that loses the keyboard or is minimised pauses a running game; the
+// pointer merely leaving it does not.
+void active_event(const SDL_ActiveEvent& active) {
+    if (DESKTOP && active.gain == 0 && (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+        request_focus_pause();
+    }
+}
+
+}  // namespace
 
 void pump_events() {
     count_due_frames(SDL_GetTicks());
@@ -15,8 +50,17 @@ void pump_events() {
                 game.quit = 1;
                 break;
             case SDL_KEYDOWN:
+                if (!window_key_down(event.key.keysym)) {
+                    key_event(event.key.keysym.sym, true, BUILD_LAYOUT);
+                }
+                break;
             case SDL_KEYUP:
-                key_event(event.key.keysym.sym, event.type == SDL_KEYDOWN, BUILD_LAYOUT);
+                if (!(DESKTOP && is_window_key(event.key.keysym.sym))) {
+                    key_event(event.key.keysym.sym, false, BUILD_LAYOUT);
+                }
+                break;
+            case SDL_ACTIVEEVENT:
+                active_event(event.active);
                 break;
             case SDL_JOYBUTTONDOWN:
             case SDL_JOYBUTTONUP:

@@ -1,26 +1,132 @@
 // The screen, the sprite sheet and the canvas, on SDL's surfaces. Logical units
 // become pixels here and nowhere else.
+//
+// On the handheld the screen is the display itself. On the desktop the screen is
+// an off-screen 320 x 240 picture of the same format, and the window shows it
+// enlarged by a whole factor, or centred in fullscreen with black borders.
 #include <SDL/SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/sheet_layout.h"
 #include "platform/sdl_handles.h"
 #include "platform/video.h"
+#include "platform/window.h"
+#include "platform/window_scale.h"
 
 namespace {
 
-SDL_Surface* screen = nullptr;        // owned by SDL
+#ifdef ZORVAK_HANDHELD
+constexpr bool SCALED_WINDOW = false;
+#else
+constexpr bool SCALED_WINDOW = true;
+#endif
+
+SDL_Surface* window = nullptr;        // the display surface, owned by SDL
+SDL_Surface* screen = nullptr;        // what the canvas is presented on; the window on the handheld
 SDL_Surface* sprite_sheet = nullptr;  // "data/graphics.bmp" in the display format
 SDL_Surface* canvas = nullptr;        // the picture every frame is drawn into
 Uint32 clear_colour = 0;
 
-constexpr int SCREEN_WIDTH = 320;
-constexpr int SCREEN_HEIGHT = 240;
+constexpr int SCREEN_WIDTH = LOGICAL_WIDTH;
+constexpr int SCREEN_HEIGHT = LOGICAL_HEIGHT;
 constexpr int SCREEN_BITS = 16;
 constexpr Sint16 CANVAS_TOP = 13;
+
+// The desktop window: its factor, and fullscreen at the desktop's size, which is
+// read once before the first video mode (0 when SDL cannot tell).
+struct WindowMode {
+    std::int32_t factor;
+    bool fullscreen;
+};
+WindowMode window_mode = {1, false};
+std::int32_t desktop_w = 0;
+std::int32_t desktop_h = 0;
+
+SDL_Surface* set_window_mode(WindowMode mode) {
+    if (!mode.fullscreen) {
+        return SDL_SetVideoMode(SCREEN_WIDTH * mode.factor, SCREEN_HEIGHT * mode.factor,
+                                SCREEN_BITS, SDL_HWPALETTE);
+    }
+    const bool known = desktop_w > 0 && desktop_h > 0;
+    return SDL_SetVideoMode(known ? desktop_w : SCREEN_WIDTH * mode.factor,
+                            known ? desktop_h : SCREEN_HEIGHT * mode.factor, SCREEN_BITS,
+                            SDL_HWPALETTE | SDL_FULLSCREEN);
+}
+
+// Opens the window at its first size: the largest factor that fits in about 80%
+// of the desktop. Nobody sees the dummy driver's window, so it stays at 1x.
+SDL_Surface* open_window() {
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (info != nullptr) {
+        desktop_w = info->current_w;
+        desktop_h = info->current_h;
+    }
+    char driver[32] = "";
+    const bool dummy =
+        SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, "dummy") == 0;
+    window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), false};
+    return set_window_mode(window_mode);
+}
+
+// Switches the window to another mode; when SDL refuses, the old mode stays.
+void change_window_mode(WindowMode wanted) {
+    SDL_Surface* changed = set_window_mode(wanted);
+    if (changed != nullptr) {
+        window_mode = wanted;
+    } else {
+        std::printf("Cannot change the window: %s\n", SDL_GetError());
+        changed = set_window_mode(window_mode);
+    }
+    window = changed;
+    if (window == nullptr) {
+        game.quit = 1;  // no window at all: end the run in order
+        return;
+    }
+    SDL_ShowCursor(0);
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+}
+
+bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
+    const SDL_PixelFormat& f = *a->format;
+    const SDL_PixelFormat& g = *b->format;
+    return f.BytesPerPixel == 2 && g.BytesPerPixel == 2 && f.Rmask == g.Rmask &&
+           f.Gmask == g.Gmask && f.Bmask == g.Bmask;
+}
+
+// The screen onto the window at the largest factor that fits, centred.
+void show_screen() {
+    if (window == nullptr) {
+        return;
+    }
+    const Placement place = centred_placement(window->w, window->h);
+    const bool fits =
+        window->w >= SCREEN_WIDTH * place.factor && window->h >= SCREEN_HEIGHT * place.factor;
+    if (fits && same_pixel_format(screen, window) && SDL_LockSurface(window) == 0) {
+        SDL_LockSurface(screen);
+        auto* target = static_cast<Uint8*>(window->pixels) + place.y * window->pitch + place.x * 2;
+        scale_pixel_rows(static_cast<const Uint8*>(screen->pixels), screen->pitch, SCREEN_WIDTH,
+                         SCREEN_HEIGHT, target, window->pitch, place.factor);
+        SDL_UnlockSurface(screen);
+        SDL_UnlockSurface(window);
+    } else {
+        // A window SDL made smaller or in another format: shown unscaled, converted.
+        SDL_Rect destination = {static_cast<Sint16>(place.x), static_cast<Sint16>(place.y), 0, 0};
+        SDL_BlitSurface(screen, nullptr, window, &destination);
+    }
+    SDL_UpdateRect(window, 0, 0, 0, 0);
+}
+
+// The off-screen 320 x 240 screen, in the window's format so that the canvas
+// (converted to the display format) copies onto it without conversion.
+SDL_Surface* create_screen() {
+    const SDL_PixelFormat* f = window->format;
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, f->BitsPerPixel,
+                                f->Rmask, f->Gmask, f->Bmask, f->Amask);
+}
 
 // Reads a BMP and converts it once to the screen's format, so that no blit has to.
 SDL_Surface* load_picture(const char* path, Uint32 flags) {
@@ -56,15 +162,25 @@ Uint32 magenta_key() {
 SDL_Joystick* joystick = nullptr;
 
 bool open_video() {
-    screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, SDL_HWPALETTE);
+    if (SCALED_WINDOW) {
+        window = open_window();
+    } else {
+        window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, SDL_HWPALETTE);
+    }
     joystick = SDL_JoystickOpen(0);
     SDL_ShowCursor(0);
-    if (screen == nullptr) {
+    if (window == nullptr) {
         std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
                     SDL_GetError());
         return false;
     }
     free_pictures();
+    screen = SCALED_WINDOW ? create_screen() : window;
+    if (screen == nullptr) {
+        std::printf("Cannot make the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
+                    SDL_GetError());
+        return false;
+    }
     sprite_sheet = load_start_up_picture("data/graphics.bmp");
     canvas = sprite_sheet ? load_start_up_picture("data/splash.bmp") : nullptr;
     if (canvas == nullptr) {
@@ -122,7 +238,11 @@ void present_canvas() {
     }
     SDL_Rect destination = {0, CANVAS_TOP, 0, 0};
     SDL_BlitSurface(canvas, nullptr, screen, &destination);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    if (screen == window) {
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
+    } else {
+        show_screen();
+    }
 }
 
 bool save_screen(const char* path) {
@@ -137,5 +257,25 @@ void free_pictures() {
     if (sprite_sheet != nullptr) {
         SDL_FreeSurface(sprite_sheet);
         sprite_sheet = nullptr;
+    }
+    if (screen != nullptr && screen != window) {
+        SDL_FreeSurface(screen);  // the desktop's off-screen screen; the window is SDL's
+    }
+    screen = nullptr;
+}
+
+void step_window_factor(std::int32_t step) {
+    if (!SCALED_WINDOW || window_mode.fullscreen) {
+        return;
+    }
+    const std::int32_t factor = stepped_factor(window_mode.factor, step, desktop_w, desktop_h);
+    if (factor != window_mode.factor) {
+        change_window_mode({factor, false});
+    }
+}
+
+void toggle_fullscreen() {
+    if (SCALED_WINDOW) {
+        change_window_mode({window_mode.factor, !window_mode.fullscreen});
     }
 }

@@ -1,0 +1,57 @@
+// Whole-factor sizes for the desktop window and the nearest-neighbour scaler.
+#include "platform/window_scale.h"
+
+#include <cstring>
+
+std::int32_t fit_factor(std::int32_t room_w, std::int32_t room_h) {
+    const std::int32_t across = room_w / LOGICAL_WIDTH;
+    const std::int32_t down = room_h / LOGICAL_HEIGHT;
+    const std::int32_t factor = across < down ? across : down;
+    return factor < 1 ? 1 : factor;
+}
+
+std::int32_t start_factor(std::int32_t desktop_w, std::int32_t desktop_h) {
+    return fit_factor(desktop_w * 4 / 5, desktop_h * 4 / 5);
+}
+
+std::int32_t stepped_factor(std::int32_t factor, std::int32_t step, std::int32_t desktop_w,
+                            std::int32_t desktop_h) {
+    const bool known = desktop_w > 0 && desktop_h > 0;
+    const std::int32_t most = known ? fit_factor(desktop_w, desktop_h) : MAX_WINDOW_FACTOR;
+    const std::int32_t wanted = factor + step;
+    if (step < 0) {
+        return wanted < 1 ? 1 : wanted;
+    }
+    return wanted > most ? factor : wanted;  // a window larger than the desktop helps no one
+}
+
+Placement centred_placement(std::int32_t target_w, std::int32_t target_h) {
+    const std::int32_t factor = fit_factor(target_w, target_h);
+    const std::int32_t x = (target_w - LOGICAL_WIDTH * factor) / 2;
+    const std::int32_t y = (target_h - LOGICAL_HEIGHT * factor) / 2;
+    return {x < 0 ? 0 : x, y < 0 ? 0 : y, factor};
+}
+
+void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std::int32_t width,
+                      std::int32_t height, std::uint8_t* target, std::int32_t target_pitch,
+                      std::int32_t factor) {
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * factor * 2;
+    for (std::int32_t y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const std::uint16_t*>(source + y * source_pitch);
+        std::uint8_t* first = target + static_cast<std::ptrdiff_t>(y) * factor * target_pitch;
+        auto* to = reinterpret_cast<std::uint16_t*>(first);
+        if (factor == 1) {
+            std::memcpy(to, from, row_bytes);
+        } else {
+            for (std::int32_t x = 0; x < width; ++x) {
+                const std::uint16_t pixel = from[x];
+                for (std::int32_t i = 0; i < factor; ++i) {
+                    *to++ = pixel;
+                }
+            }
+        }
+        for (std::int32_t copy = 1; copy < factor; ++copy) {
+            std::memcpy(first + copy * target_pitch, first, row_bytes);
+        }
+    }
+}

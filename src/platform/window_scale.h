@@ -1,0 +1,34 @@
+// The desktop window: the game's 320 x 240 screen shown enlarged by a whole
+// factor, nearest-neighbour, so that the picture stays sharp. No SDL in here.
+#pragma once
+
+#include <cstdint>
+
+constexpr std::int32_t LOGICAL_WIDTH = 320;
+constexpr std::int32_t LOGICAL_HEIGHT = 240;
+// With no desktop size to go by, F10 stops here.
+constexpr std::int32_t MAX_WINDOW_FACTOR = 8;
+
+// The largest whole factor at which the logical screen fits in room_w x room_h
+// pixels; at least 1, also when the room is unknown (0) or too small.
+std::int32_t fit_factor(std::int32_t room_w, std::int32_t room_h);
+// The window's factor at start: the largest that fits in about 80% of the desktop.
+std::int32_t start_factor(std::int32_t desktop_w, std::int32_t desktop_h);
+// One step down (-1) or up (+1) from factor, kept within 1 and what the whole
+// desktop can show (MAX_WINDOW_FACTOR when its size is unknown).
+std::int32_t stepped_factor(std::int32_t factor, std::int32_t step, std::int32_t desktop_w,
+                            std::int32_t desktop_h);
+
+// The largest whole factor for a target of target_w x target_h pixels, and where
+// the picture at that factor sits centred in it (black borders around).
+struct Placement {
+    std::int32_t x, y, factor;
+};
+Placement centred_placement(std::int32_t target_w, std::int32_t target_h);
+
+// Copies width x height 16-bit pixels from source to target, each pixel
+// becoming a factor x factor block. Pitches are in bytes. One pass: each source
+// row is widened once into the target, then that row is copied factor - 1 times.
+void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std::int32_t width,
+                      std::int32_t height, std::uint8_t* target, std::int32_t target_pitch,
+                      std::int32_t factor);
