@@ -1,0 +1,25 @@
+// Pictures written as rows of characters: each character names a palette colour,
+// '.' is left alone (transparent on the sheet).
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "image.h"
+
+struct PaletteEntry {
+    char key;
+    Rgb colour;
+};
+using Palette = std::vector<PaletteEntry>;
+
+using Grid = std::vector<const char*>;
+
+// Paints the grid with its top-left corner at (x, y); a character missing from the
+// palette stops the generator with a message, so a typo cannot slip through.
+void paint_grid(Image& image, int x, int y, const Grid& grid, const Palette& palette);
+
+// A left half (centre column last) mirrored into a symmetric grid of 2n-1 columns.
+std::vector<std::vector<char>> mirror_half(const Grid& half);
+void paint_rows(Image& image, int x, int y, const std::vector<std::vector<char>>& rows,
+                const Palette& palette);
