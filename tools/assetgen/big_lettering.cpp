@@ -3,22 +3,16 @@
 #include "font_glyphs.h"
 
 namespace {
-bool ink_at(const Grid& design, int x, int y) {
-    if (design.empty() || x < 0 || y < 0 || x >= GLYPH_DESIGN_SIZE || y >= GLYPH_DESIGN_SIZE)
-        return false;
-    return design[y][x] == '#';
-}
-
-void paint_letter(Image& image, int left, int top, const Grid& design, const LetterStyle& style) {
+void paint_letter(Image& image, int left, int top, char c, const LetterStyle& style) {
     const int s = style.scale;
     const int height = GLYPH_DESIGN_SIZE * s;
     const int drop = s / 2 > 1 ? s / 2 : 1;
     for (int pass = 0; pass < 2; ++pass) {
         for (int gy = 0; gy < GLYPH_DESIGN_SIZE; ++gy) {
             for (int gx = 0; gx < GLYPH_DESIGN_SIZE; ++gx) {
-                if (!ink_at(design, gx, gy))
+                if (!glyph_ink(c, gx, gy))
                     continue;
-                const bool rim = !ink_at(design, gx, gy - 1);
+                const bool rim = !glyph_ink(c, gx, gy - 1);
                 for (int py = 0; py < s; ++py) {
                     for (int px = 0; px < s; ++px) {
                         const int x = left + gx * s + px;
@@ -48,7 +42,7 @@ int lettering_width(const std::string& text, const LetterStyle& style) {
 void paint_lettering(Image& image, int x, int y, const std::string& text,
                      const LetterStyle& style) {
     for (char c : text) {
-        paint_letter(image, x, y, glyph_design(c), style);
+        paint_letter(image, x, y, c, style);
         x += GLYPH_DESIGN_SIZE * style.scale + style.spacing;
     }
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "image.h"
-#include "pixel_grid.h"
 
 constexpr int GLYPH_DESIGN_SIZE = 8;
 
-// The design of 'A'-'Z', '0'-'9' or '!'; an empty grid for any other character.
-const Grid& glyph_design(char c);
+// Whether design pixel (x, y) of the character is inked; never for a character
+// the font lacks.
+bool glyph_ink(char c, int x, int y);
 
 void paint_font(Image& sheet);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 void paint_cell(Image& image, int x, int y, char key, const Palette& palette) {
@@ -21,7 +20,7 @@ void paint_cell(Image& image, int x, int y, char key, const Palette& palette) {
 
 void paint_grid(Image& image, int x, int y, const Grid& grid, const Palette& palette) {
     for (std::size_t row = 0; row < grid.size(); ++row) {
-        const std::size_t n = std::strlen(grid[row]);
+        const std::size_t n = grid[row].size();
         for (std::size_t col = 0; col < n; ++col)
             paint_cell(image, x + static_cast<int>(col), y + static_cast<int>(row), grid[row][col],
                        palette);
@@ -30,8 +29,8 @@ void paint_grid(Image& image, int x, int y, const Grid& grid, const Palette& pal
 
 std::vector<std::vector<char>> mirror_half(const Grid& half) {
     std::vector<std::vector<char>> rows;
-    for (const char* line : half) {
-        const int n = static_cast<int>(std::strlen(line));
+    for (const std::string& line : half) {
+        const int n = static_cast<int>(line.size());
         std::vector<char> row(static_cast<std::size_t>(2 * n - 1));
         for (int i = 0; i < n; ++i) {
             row[i] = line[i];
@@ -48,4 +47,12 @@ void paint_rows(Image& image, int x, int y, const std::vector<std::vector<char>>
         for (std::size_t col = 0; col < rows[row].size(); ++col)
             paint_cell(image, x + static_cast<int>(col), y + static_cast<int>(row), rows[row][col],
                        palette);
+}
+
+Grid cut_from_band(const char* const* band, int rows, int width, int index) {
+    Grid grid;
+    for (int row = 0; row < rows; ++row)
+        grid.push_back(std::string(band[row]).substr(static_cast<std::size_t>(index * (width + 1)),
+                                                     static_cast<std::size_t>(width)));
+    return grid;
 }

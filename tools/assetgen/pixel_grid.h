@@ -2,7 +2,7 @@
 // '.' is left alone (transparent on the sheet).
 #pragma once
 
-#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "image.h"
@@ -13,7 +13,11 @@ struct PaletteEntry {
 };
 using Palette = std::vector<PaletteEntry>;
 
-using Grid = std::vector<const char*>;
+using Grid = std::vector<std::string>;
+
+// One picture out of a band of equal-sized pictures drawn side by side, a blank
+// column between neighbours.
+Grid cut_from_band(const char* const* band, int rows, int width, int index);
 
 // Paints the grid with its top-left corner at (x, y); a character missing from the
 // palette stops the generator with a message, so a typo cannot slip through.

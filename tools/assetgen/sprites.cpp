@@ -1,5 +1,7 @@
 #include "sprites.h"
 
+#include <iterator>
+
 #include "core/sheet_layout.h"
 
 namespace {
@@ -11,144 +13,77 @@ const Palette PALETTE = {
     {'M', {255, 120, 196}}, {'T', {40, 180, 170}},  {'s', {160, 60, 20}},   {'y', {200, 150, 40}},
 };
 
-// The player's ship: a silver arrow with a blue canopy, swept wings with red tips
-// and a yellow engine flame.
-const Grid SHIP_HALF = {
-    "..........W",  //
-    ".........wC",  //
-    ".........wC",  //
-    "........wgB",  //
-    "........wbC",  //
-    "........gbB",  //
-    ".......wgbb",  //
-    "...R...wgdb",  //
-    "...R..wwgdg",  //
-    "...w..wgggw",  //
-    "...w.wwgggw",  //
-    "..wwwwggdgw",  //
-    "..wgwgggdgg",  //
-    ".wwggggdRgg",  //
-    ".wgggddgRgd",  //
-    "wwggdd.gRgd",  //
-    "wgdd...ggdd",  //
-    "wd.....dd.d",  //
-    ".......OY..",  //
-    ".......YW..",  //
-    "........O..",  //
+// The four large sprites, their left halves side by side (the centre column last;
+// the right half mirrors it): the player's silver arrow with a blue canopy and a
+// yellow flame, the sweeper's red saucer with its glass dome, the wanderer's
+// purple moth with green eyes, and the chaser's green arrowhead pointing down at
+// the ship with its red eye.
+// clang-format off
+const char* const LARGE_BAND[] = {
+    // ship        sweeper     wanderer    chaser
+    "..........W ........... ........... Gh.........",
+    ".........wC ........... .......p... GGh........",
+    ".........wC ........... ........p.. hGGh.....hh",
+    "........wgB ........... pp.......p. .hGGh...hGG",
+    "........wbC .......dddd pPp.....pPp ..hGGhhhGGY",
+    "........gbB ......dCCCW pPPp...pPPP ..hGGGGGGGY",
+    ".......wgbb .....dCWCCC pPMPp..pGPP ...hGGGGGGG",
+    "...R...wgdb .....dCCCCC pPMMPp.pPPP ...hGGGhhGG",
+    "...R..wwgdg ...rrrRRRRR pPPMPPppPPP ....hGhhRRR",
+    "...w..wgggw .rrRRRRRRRR .pPPPPPpPPp ....hGhRRYR",
+    "...w.wwgggw rRRYRRRYRRR .pPPMPPPpPp .....hhRRRR",
+    "..wwwwggdgw rRRRRRRRRRR ..pPPPPPpPp .....hGhRRR",
+    "..wgwgggdgg .rrrrrrrrrr ..pPPPPpPPp ......hGhhG",
+    ".wwggggdRgg ...ss.r.O.r .pPMPPp.pPp ......hGGGG",
+    ".wgggddgRgd ...s..r.Y.r .pPMPp..pPp .......hGGG",
+    "wwggdd.gRgd ......r...r pPPPp...ppp .......hGGG",
+    "wgdd...ggdd ........... pPPp.....p. ........hGG",
+    "wd.....dd.d ........... ppp.......p ........hGG",
+    ".......OY.. ........... ........... .........hG",
+    ".......YW.. ........... ........... .........hG",
+    "........O.. ........... ........... ..........h",
 };
-
-// The sweeper: a red saucer with a glass dome and a row of lights.
-const Grid SWEEPER_HALF = {
-    "...........",  //
-    "...........",  //
-    "...........",  //
-    "...........",  //
-    ".......dddd",  //
-    "......dCCCW",  //
-    ".....dCWCCC",  //
-    ".....dCCCCC",  //
-    "...rrrRRRRR",  //
-    ".rrRRRRRRRR",  //
-    "rRRYRRRYRRR",  //
-    "rRRRRRRRRRR",  //
-    ".rrrrrrrrrr",  //
-    "...ss.r.O.r",  //
-    "...s..r.Y.r",  //
-    "......r...r",  //
-    "...........",  //
-    "...........",  //
-    "...........",  //
-    "...........",  //
-    "...........",  //
-};
-
-// The wanderer: a purple moth with wide wings and green eyes.
-const Grid WANDERER_HALF = {
-    "...........",  //
-    ".......p...",  //
-    "........p..",  //
-    "pp.......p.",  //
-    "pPp.....pPp",  //
-    "pPPp...pPPP",  //
-    "pPMPp..pGPP",  //
-    "pPMMPp.pPPP",  //
-    "pPPMPPppPPP",  //
-    ".pPPPPPpPPp",  //
-    ".pPPMPPPpPp",  //
-    "..pPPPPPpPp",  //
-    "..pPPPPpPPp",  //
-    ".pPMPPp.pPp",  //
-    ".pPMPp..pPp",  //
-    "pPPPp...ppp",  //
-    "pPPp.....p.",  //
-    "ppp.......p",  //
-    "...........",  //
-    "...........",  //
-    "...........",  //
-};
-
-// The chaser: a green arrowhead pointing down at the ship, with a red eye.
-const Grid CHASER_HALF = {
-    "Gh.........",  //
-    "GGh........",  //
-    "hGGh.....hh",  //
-    ".hGGh...hGG",  //
-    "..hGGhhhGGY",  //
-    "..hGGGGGGGY",  //
-    "...hGGGGGGG",  //
-    "...hGGGhhGG",  //
-    "....hGhhRRR",  //
-    "....hGhRRYR",  //
-    ".....hhRRRR",  //
-    ".....hGhRRR",  //
-    "......hGhhG",  //
-    "......hGGGG",  //
-    ".......hGGG",  //
-    ".......hGGG",  //
-    "........hGG",  //
-    "........hGG",  //
-    ".........hG",  //
-    ".........hG",  //
-    "..........h",  //
-};
+// clang-format on
+constexpr int LARGE_HALF_WIDTH = 11;
+constexpr int LARGE_SIZE = 21;
+const Grid SHIP_HALF = cut_from_band(LARGE_BAND, LARGE_SIZE, LARGE_HALF_WIDTH, 0);
+const Grid SWEEPER_HALF = cut_from_band(LARGE_BAND, LARGE_SIZE, LARGE_HALF_WIDTH, 1);
+const Grid WANDERER_HALF = cut_from_band(LARGE_BAND, LARGE_SIZE, LARGE_HALF_WIDTH, 2);
+const Grid CHASER_HALF = cut_from_band(LARGE_BAND, LARGE_SIZE, LARGE_HALF_WIDTH, 3);
 
 // Explosion frames 3 (shown first) to 0 (shown last): a bright spark that swells
-// into a fireball, breaks into a ring and fades to embers.
-const Grid EXPLOSION[EXPLOSION_FRAME_COUNT] = {
-    {"..........", ".r......r.", "....s.....", ".s......r.", "..........", "r.......s.",
-     "...r......", ".......r..", ".s..r....r", ".........."},  // 0
-    {"...O..R...", ".R..rr..O.", "..r....r..", "Rr......rO", ".r......r.", "O........R",
-     "..r....r..", ".O.rrrr.R.", "....R..O..", ".........."},  // 1
-    {"..........", "...ROOR...", "..ROYYOR..", ".ROYYYYOR.", ".OYYWWYYO.", ".OYYWWYYO.",
-     ".ROYYYYOR.", "..ROYYOR..", "...ROOR...", ".........."},  // 2
-    {"..........", "..........", "....Y.....", "...YWY....", "..YWWWY...", "...YWY....",
-     "....Y.....", "..........", "..........", ".........."},  // 3
+// into a fireball, breaks into a ring and fades to embers. The shots: a glowing
+// bomb, a green homing shot, a spiky pink homing bomb, the blue and red capsule,
+// the ship's cyan bolt and its twisting yellow helix shot.
+// clang-format off
+const char* const EXPLOSION_BAND[] = {
+    // frame 0    frame 1    frame 2    frame 3
+    ".......... ...O..R... .......... ..........",
+    ".r......r. .R..rr..O. ...ROOR... ..........",
+    "....s..... ..r....r.. ..ROYYOR.. ....Y.....",
+    ".s......r. Rr......rO .ROYYYYOR. ...YWY....",
+    ".......... .r......r. .OYYWWYYO. ..YWWWY...",
+    "r.......s. O........R .OYYWWYYO. ...YWY....",
+    "...r...... ..r....r.. .ROYYYYOR. ....Y.....",
+    ".......r.. .O.rrrr.R. ..ROYYOR.. ..........",
+    ".s..r....r ....R..O.. ...ROOR... ..........",
+    ".......... .......... .......... ..........",
 };
-
-const Grid BOMB = {
-    "..........", "....rr....", "...rRRr...", "..rROORr..", "..rOYYOr..",
-    "..rOYYOr..", "..rROORr..", "...rRRr...", "....rr....", "..........",
+const char* const SHOTS_BAND[] = {
+    // bomb       homing     homing     capsule    player     helix
+    ".......... .......... ....M..... .......... ....C..... ...Y......",
+    "....rr.... ....T..... .M.pPp.M.. ..bbbbbb.. ....W..... ..YWO.....",
+    "...rRRr... ...TGT.... ..pPMPp... .bBBBRRRr. ...CWC.... ...OYO....",
+    "..rROORr.. ..TGWGT... .pPMWMPp.. bBWBBRRYRr ...CWC.... ....OY....",
+    "..rOYYOr.. .TGWWWGT.. MPMWWWMPM. bBBBBRRRRr ...BWB.... ...YW.....",
+    "..rOYYOr.. ..TGWGT... .pPMWMPp.. bBBBBRRRRr ...BCB.... ..YWO.....",
+    "..rROORr.. ...TGT.... ..pPMPp... bbBBBRRRrr ....B..... ...OYO....",
+    "...rRRr... ....T..... .M.pPp.M.. .bbbbrrrr. ....b..... ....OY....",
+    "....rr.... .......... ....M..... .......... .......... ...y......",
+    ".......... .......... .......... .......... .......... ..........",
 };
-const Grid HOMING_SHOT = {
-    "..........", "....T.....", "...TGT....", "..TGWGT...", ".TGWWWGT..",
-    "..TGWGT...", "...TGT....", "....T.....", "..........", "..........",
-};
-const Grid HOMING_BOMB = {
-    "....M.....", ".M.pPp.M..", "..pPMPp...", ".pPMWMPp..", "MPMWWWMPM.",
-    ".pPMWMPp..", "..pPMPp...", ".M.pPp.M..", "....M.....", "..........",
-};
-const Grid CAPSULE = {
-    "..........", "..bbbbbb..", ".bBBBRRRr.", "bBWBBRRYRr", "bBBBBRRRRr",
-    "bBBBBRRRRr", "bbBBBRRRrr", ".bbbbrrrr.", "..........", "..........",
-};
-const Grid PLAYER_SHOT = {
-    "....C.....", "....W.....", "...CWC....", "...CWC....", "...BWB....",
-    "...BCB....", "....B.....", "....b.....", "..........", "..........",
-};
-const Grid HELIX_SHOT = {
-    "...Y......", "..YWO.....", "...OYO....", "....OY....", "...YW.....",
-    "..YWO.....", "...OYO....", "....OY....", "...y......", "..........",
-};
+// clang-format on
+constexpr int SMALL_SIZE = 10;
 
 // Star shades 0 (faint) to 3 (brightest); spark shades 0 (brightest) to 3 (dim).
 constexpr Rgb STAR_SHADES[SHADE_COUNT] = {
@@ -189,13 +124,12 @@ void paint_sprites(Image& sheet) {
     paint_mirrored(sheet, SHEET_WANDERER, WANDERER_HALF);
     paint_mirrored(sheet, SHEET_CHASER, CHASER_HALF);
     for (int frame = 0; frame < EXPLOSION_FRAME_COUNT; ++frame)
-        paint_at(sheet, explosion_frame_rect(frame), EXPLOSION[frame]);
-    paint_at(sheet, SHEET_BOMB, BOMB);
-    paint_at(sheet, SHEET_HOMING_SHOT, HOMING_SHOT);
-    paint_at(sheet, SHEET_HOMING_BOMB, HOMING_BOMB);
-    paint_at(sheet, SHEET_CAPSULE, CAPSULE);
-    paint_at(sheet, SHEET_PLAYER_SHOT, PLAYER_SHOT);
-    paint_at(sheet, SHEET_HELIX_SHOT, HELIX_SHOT);
+        paint_at(sheet, explosion_frame_rect(frame),
+                 cut_from_band(EXPLOSION_BAND, SMALL_SIZE, SMALL_SIZE, frame));
+    const SheetRect shots[] = {SHEET_BOMB,    SHEET_HOMING_SHOT, SHEET_HOMING_BOMB,
+                               SHEET_CAPSULE, SHEET_PLAYER_SHOT, SHEET_HELIX_SHOT};
+    for (int i = 0; i < static_cast<int>(std::size(shots)); ++i)
+        paint_at(sheet, shots[i], cut_from_band(SHOTS_BAND, SMALL_SIZE, SMALL_SIZE, i));
     for (int shade = 0; shade < SHADE_COUNT; ++shade) {
         paint_dot(sheet, star_shade_rect(shade), STAR_SHADES[shade]);
         paint_dot(sheet, spark_shade_rect(shade), SPARK_SHADES[shade]);
