@@ -2,6 +2,8 @@
 // entry sorted into the table and saved.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,10 @@ struct KeysCase {
     int position;
     char letter;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const KeysCase KEYS[] = {
     {"ChooseDeleteChooseGivesACD", "1R12RR1RRR1", "ACD", 4, 'A'},

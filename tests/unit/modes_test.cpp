@@ -2,6 +2,8 @@
 // pause, extra ships, game over and the demo's end.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <string>
 #include <vector>
@@ -26,6 +28,10 @@ struct TransitionCase {
     int mode, mode_timer, input_delay, level;
     Paths music, sounds;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TransitionCase TRANSITIONS[] = {
     {"SplashButton1LeavesForTitle",
@@ -333,6 +339,10 @@ struct QuitCase {
     const char* name;
     int mode;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const QuitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class QuitStopsWorld : public ModeFixture, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitStopsWorld, NoWorldFrameAndNoCountdown) {
@@ -494,6 +504,10 @@ struct ExtraLifeCase {
     int mode, pause, score, extra_life_at, frames;
     int lives, next_at, fanfares;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ExtraLifeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ExtraLifeCase EXTRA_LIVES[] = {
     {"BonusPastTwoThresholdsFirstFrame", MODE_PLAY, 0, 105000, 50000, 1, 3, 100000, 1},

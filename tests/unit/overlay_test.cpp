@@ -2,6 +2,8 @@
 // and font rows, and pictures from the sprite sheet.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <cstring>
 #include <string>
@@ -96,6 +98,10 @@ struct HudCase {
     int best_x;
     const char* message;  // null: none drawn
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const HudCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const HudCase HUDS[] = {
     {"IntroHidesTime", -1, 720, 2, 0, 0, 0, 0, nullptr, 112, nullptr},
@@ -209,6 +215,10 @@ struct TableLineCase {
     int level_x;
     const char* initials_drawn;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TableLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TableLineCase TABLE_LINES[] = {
     {"FirstRowMarkedNew", 0, {'K', 'V', 'T', 0}, 250000, 14, 1, "250000", 144, "14", 114, "KVT"},
@@ -269,6 +279,9 @@ struct InitialsScreenCase {
     const char* chosen;  // the letters drawn at x 48 on
     int cursor_x;
 };
+void PrintTo(const InitialsScreenCase& c, std::ostream* os) {
+    *os << "position " << c.position;
+}
 
 class InitialsScreen : public Overlay, public ::testing::WithParamInterface<InitialsScreenCase> {};
 
