@@ -87,7 +87,7 @@ XmInstrument make_instrument(Voice voice) {
     switch (voice) {
         case Voice::LEAD:
             ins.name = "lead pulse";
-            ins.sample = looped("pulse 25", pulse_cycle(CYCLE, 0.25, 14), 0.5);
+            ins.sample = looped("pulse 25", pulse_cycle(CYCLE, 0.25, 14), 0.9);
             ins.volume_envelope = {{0, 0}, {2, 64}, {14, 46}, {40, 40}};
             ins.sustain_point = 3;
             ins.fadeout = 0x0c00;
@@ -97,19 +97,19 @@ XmInstrument make_instrument(Voice voice) {
             break;
         case Voice::PLUCK:
             ins.name = "pluck";
-            ins.sample = looped("pulse 50", pulse_cycle(CYCLE, 0.5, 12), 0.45);
+            ins.sample = looped("pulse 50", pulse_cycle(CYCLE, 0.5, 12), 0.8);
             ins.volume_envelope = {{0, 64}, {4, 38}, {14, 14}, {40, 0}};
             break;
         case Voice::BASS:
             ins.name = "bass";
-            ins.sample = looped("saw", saw_cycle(CYCLE, 10), 0.6);
+            ins.sample = looped("saw", saw_cycle(CYCLE, 10), 0.98);
             ins.volume_envelope = {{0, 64}, {6, 50}, {30, 44}};
             ins.sustain_point = 2;
             ins.fadeout = 0x2000;
             break;
         case Voice::PAD:
             ins.name = "pad";
-            ins.sample = looped("triangle", triangle_cycle(CYCLE, 15), 0.5);
+            ins.sample = looped("triangle", triangle_cycle(CYCLE, 15), 0.9);
             ins.volume_envelope = {{0, 0}, {24, 48}, {60, 40}};
             ins.sustain_point = 2;
             ins.fadeout = 0x0600;
@@ -120,7 +120,7 @@ XmInstrument make_instrument(Voice voice) {
             for (int i = 0; i < CYCLE; ++i)
                 wave[i] += 0.15 * octave[(2 * i) % CYCLE];
             ins.name = "flute";
-            ins.sample = looped("round triangle", wave, 0.55);
+            ins.sample = looped("round triangle", wave, 0.95);
             ins.volume_envelope = {{0, 0}, {5, 56}, {30, 48}};
             ins.sustain_point = 2;
             ins.fadeout = 0x0800;
@@ -131,23 +131,23 @@ XmInstrument make_instrument(Voice voice) {
         }
         case Voice::BELL:
             ins.name = "bell";
-            ins.sample = one_shot("bell", bell(), 0.5);
+            ins.sample = one_shot("bell", bell(), 0.9);
             break;
         case Voice::KICK:
             ins.name = "kick";
-            ins.sample = one_shot("kick", kick(), 0.75);
+            ins.sample = one_shot("kick", kick(), 0.98);
             break;
         case Voice::SNARE:
             ins.name = "snare";
-            ins.sample = one_shot("snare", snare(), 0.6);
+            ins.sample = one_shot("snare", snare(), 0.98);
             break;
         case Voice::HAT:
             ins.name = "hat";
-            ins.sample = one_shot("hat", hat(0.07, 0x4a7u), 0.45);
+            ins.sample = one_shot("hat", hat(0.07, 0x4a7u), 0.8);
             break;
         case Voice::OPEN_HAT:
             ins.name = "open hat";
-            ins.sample = one_shot("open hat", hat(0.3, 0x0b47u), 0.4);
+            ins.sample = one_shot("open hat", hat(0.3, 0x0b47u), 0.7);
             break;
     }
     return ins;

@@ -35,11 +35,11 @@ XmModule compose_play_music() {
     a.name = "zorvak play";
     a.speed = 6;
     a.bpm = 150;
-    a.lead = {Voice::LEAD, 44, 5};
-    a.harmony = {Voice::FLUTE, 26, 4};
-    a.pad = {Voice::PAD, 26, 3};
-    a.arp = {Voice::PLUCK, 24, 4};
-    a.bass = {Voice::BASS, 48, 2};
+    a.lead = {Voice::LEAD, 57, 5};
+    a.harmony = {Voice::FLUTE, 34, 4};
+    a.pad = {Voice::PAD, 34, 3};
+    a.arp = {Voice::PLUCK, 31, 4};
+    a.bass = {Voice::BASS, 62, 2};
     a.sections.assign(std::begin(SECTIONS), std::end(SECTIONS));
     a.order = {0, 1, 2, 3, 2, 4, 3, 2};
     a.restart = 1;

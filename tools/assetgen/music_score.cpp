@@ -30,11 +30,11 @@ XmModule compose_score_music() {
     a.name = "zorvak initials";
     a.speed = 6;
     a.bpm = 96;
-    a.lead = {Voice::FLUTE, 44, 5};
-    a.harmony = {Voice::PAD, 22, 4};
-    a.pad = {Voice::PAD, 22, 3};
-    a.arp = {Voice::BELL, 30, 4};
-    a.bass = {Voice::BASS, 34, 2};
+    a.lead = {Voice::FLUTE, 57, 5};
+    a.harmony = {Voice::PAD, 29, 4};
+    a.pad = {Voice::PAD, 29, 3};
+    a.arp = {Voice::BELL, 39, 4};
+    a.bass = {Voice::BASS, 44, 2};
     a.sections.assign(std::begin(SECTIONS), std::end(SECTIONS));
     a.order = {0, 1, 2, 3, 4};
     a.restart = 1;

@@ -38,11 +38,11 @@ XmModule compose_title_music() {
     a.name = "zorvak title";
     a.speed = 6;
     a.bpm = 125;
-    a.lead = {Voice::LEAD, 46, 5};
-    a.harmony = {Voice::FLUTE, 26, 4};
-    a.pad = {Voice::PAD, 24, 4};
-    a.arp = {Voice::PLUCK, 26, 5};
-    a.bass = {Voice::BASS, 44, 2};
+    a.lead = {Voice::LEAD, 60, 5};
+    a.harmony = {Voice::FLUTE, 34, 4};
+    a.pad = {Voice::PAD, 31, 4};
+    a.arp = {Voice::PLUCK, 34, 5};
+    a.bass = {Voice::BASS, 57, 2};
     a.sections.assign(std::begin(SECTIONS), std::end(SECTIONS));
     a.order = {0, 1, 2, 3, 4, 1, 2};
     a.restart = 1;
