@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -22,7 +23,7 @@ std::string fresh_run() {
     char dir[] = "/tmp/zorvak-assetgen-XXXXXX";
     if (mkdtemp(dir) == nullptr)
         return "";
-    const std::string command = std::string(ZORVAK_ASSETGEN) + " " + dir;
+    const std::string command = std::string("\"") + ZORVAK_ASSETGEN + "\" " + dir;
     if (std::system(command.c_str()) != 0)
         return "";
     return dir;

@@ -73,9 +73,11 @@ std::vector<Chord> chord_each_row(const Section& section) {
         if (length < 0)
             length = ROWS_PER_BAR;
         std::size_t used = 0;
-        const Chord chord = {pitch_class(section, name, used), name.substr(used) == "m"};
-        if (name.substr(used) != "" && name.substr(used) != "m")
+        const int root = pitch_class(section, name, used);
+        const std::string quality = name.substr(used);
+        if (quality != "" && quality != "m")
             fail(section, "unknown chord '" + name + "'");
+        const Chord chord = {root, quality == "m"};
         rows.insert(rows.end(), static_cast<std::size_t>(length), chord);
     }
     if (rows.size() != static_cast<std::size_t>(section.bars * ROWS_PER_BAR))
