@@ -1,0 +1,103 @@
+#!/bin/sh
+# The desktop window under X: a whole multiple of 320x240 with sharp pixels, the
+# F9/F10 sizes, fullscreen with Alt+Enter and F11, and the pause on a lost focus.
+. "$(dirname "$0")/lib.sh"
+SIM="$(dirname "$GAME")/zorvak-sim"
+[ -x "$SIM" ] || fail "no simulator beside the game: $SIM"
+start_xvfb
+SCREEN_W=1280  # start_xvfb's screen
+SCREEN_H=1024
+
+# The simulator's 1x snapshots of the splash screen: its first picture, the second,
+# and the second with the prompt. The window must show one of them.
+make_run_dir
+(cd "$WORK/run" && "$SIM" --frames 760 --seed 1 --snapshot 50:"$WORK/one.bmp" \
+    --snapshot 600:"$WORK/two.bmp" --snapshot 750:"$WORK/prompt.bmp" >/dev/null) ||
+    fail "the simulator could not make the snapshots"
+
+# A picture of width x height at factor k: every k x k block holds one colour,
+# and shrunk by k it matches a 1x snapshot.
+check_picture() {
+    picture=$1
+    factor=$2
+    label=$3
+    convert "$picture" -sample 320x240! "$WORK/small.png"
+    convert "$WORK/small.png" -sample "$((320 * factor))x$((240 * factor))!" "$WORK/back.png"
+    blurred=$(compare -metric AE "$picture" "$WORK/back.png" null: 2>&1)
+    [ "$blurred" = 0 ] || fail "$label: $blurred pixels differ from their k x k block"
+    for snapshot in one two prompt; do
+        differ=$(compare -metric AE -fuzz 3% "$WORK/small.png" "$WORK/$snapshot.bmp" null: 2>&1)
+        [ "$differ" = 0 ] && return 0
+    done
+    fail "$label: the window shrunk by $factor matches no 1x snapshot of the splash"
+}
+
+size_is() { [ "$(window_size)" = "$1" ]; }
+expect_factor() {
+    want="$((320 * $1))x$((240 * $1))"
+    wait_until 5 size_is "$want" || fail "after $2 the window is $(window_size), not $want"
+    import -window "$(game_window)" "$WORK/window.png"
+    check_picture "$WORK/window.png" "$1" "factor $1 after $2"
+    echo "ok: $2: $want, sharp"
+}
+
+start_game SDL_AUDIODRIVER=dummy
+wait_until 20 has_window || fail "no window titled '$CAPTION'"
+size=$(window_size)
+k=$((${size%x*} / 320))
+[ "$k" -ge 1 ] && [ "$size" = "$((320 * k))x$((240 * k))" ] || fail "window is $size"
+fits=$((SCREEN_W / 320 < SCREEN_H / 240 ? SCREEN_W / 320 : SCREEN_H / 240))
+expect_factor "$k" "start"
+
+down=$((k > 1 ? k - 1 : 1))
+up=$((k < fits ? k + 1 : k))
+press_key F9
+expect_factor "$down" "F9"
+press_key F10
+expect_factor "$k" "F10"
+press_key F10
+expect_factor "$up" "F10 again"
+
+# Fullscreen: the whole X screen, the picture centred at the largest factor.
+press_key F11
+wait_until 5 size_is "${SCREEN_W}x${SCREEN_H}" || fail "F11: window is $(window_size)"
+sleep 0.3
+import -window root "$WORK/root.png"
+left=$(((SCREEN_W - 320 * fits) / 2))
+top=$(((SCREEN_H - 240 * fits) / 2))
+convert "$WORK/root.png" -crop "$((320 * fits))x$((240 * fits))+$left+$top" +repage "$WORK/inner.png"
+check_picture "$WORK/inner.png" "$fits" "fullscreen"
+[ "$top" -gt 0 ] || fail "expected borders above and below on a ${SCREEN_W}x${SCREEN_H} screen"
+border=$(convert "$WORK/root.png" -crop "${SCREEN_W}x${top}+0+0" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
+[ "$border" = 0 ] || fail "fullscreen: the border above the picture is not black"
+echo "ok: F11: fullscreen ${SCREEN_W}x${SCREEN_H}, factor $fits centred at +$left+$top, black border"
+window=$(game_window)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" alt+Return
+expect_factor "$up" "Alt+Enter"
+
+# Into a game: the splash takes buttons from about 9.8 s, the title after 60
+# frames. A press too early is ignored, a late one fires a shot in the game.
+sleep 10.5
+for press in 1 2 3; do
+    press_key ctrl
+    sleep 1
+done
+same_frames() {
+    import -window "$(game_window)" "$WORK/a.png"
+    sleep 0.5
+    import -window "$(game_window)" "$WORK/b.png"
+    [ "$(compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>&1)" = 0 ]
+}
+same_frames && fail "the game does not run before the focus is lost"
+"$PYTHON" -c '
+from Xlib import X, display
+d = display.Display()
+d.set_input_focus(d.screen().root, X.RevertToParent, X.CurrentTime)
+d.sync()'
+wait_until 5 same_frames || fail "the game runs on after the window lost the focus"
+sleep 1
+same_frames || fail "the paused game moved"
+echo "ok: a lost focus pauses the game"
+kill -TERM "$GAME_PID"
+expect_exit 0
