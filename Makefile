@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean install uninstall
 
 all: build
 
@@ -21,6 +21,17 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The desktop release under PREFIX; DESTDIR stages it elsewhere, as packagers do.
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Removes what install put there; the players' own folders and scores stay.
+uninstall:
+	packaging/uninstall.sh "$(DESTDIR)$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD_DIR)
