@@ -114,9 +114,10 @@ void update_player_shot(Entity& shot) {
 }
 
 void update_capsule(Entity& capsule) {
-    // Falls to the ship's lowest line and waits there; one left lower never rises.
-    if (capsule.y < CAPSULE_FLOOR) {
-        capsule.y += 1;
+    // Falls to the ship's lowest line and waits there to be picked up.
+    capsule.y += 1;
+    if (capsule.y > CAPSULE_FLOOR) {
+        capsule.y = CAPSULE_FLOOR;
     }
     const Entity& ship = entity_pool[0];
     if (ship.life > 0 && circles_overlap(ship.x, ship.y, PICK_UP_RADIUS, capsule.x, capsule.y, 0)) {

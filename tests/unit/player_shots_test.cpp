@@ -136,7 +136,7 @@ TEST_F(Shots, ACapsuleFallsToTheShipsLowestLineAndStays) {
     struct Case {
         std::int32_t y, want;
     };
-    for (const Case& c : {Case{100, 101}, Case{143, 144}, Case{144, 144}, Case{150, 150}}) {
+    for (const Case& c : {Case{100, 101}, Case{143, 144}, Case{144, 144}, Case{150, 144}}) {
         SetUp();
         place_ship(20, 144);
         Entity& capsule = place(1, KIND_CAPSULE, 200, c.y);
