@@ -2,7 +2,12 @@
 // under SDL's dummy drivers; scripted buttons, snapshots and statistics.
 //
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
+//              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE]
 //
+// --check-invariants stops with status 3 at the first frame that breaks a rule of
+// the game; --endless-demo lets every demo game run until its last ship is lost;
+// --mash presses random buttons (never Select); --bench reaches a fixed scene and
+// then runs the N frames through zorvak_bench_frame, which the benchmark measures.
 // It runs in the working directory, which must hold data/ like the game's.
 #include <chrono>
 #include <cinttypes>
@@ -12,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "bench_scenes.h"
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "game/score_table.h"
 #include "input_script.h"
+#include "invariants.h"
+#include "monkey.h"
 #include "platform/frame.h"
 #include "platform/startup.h"
 #include "platform/video.h"
@@ -29,6 +37,11 @@ struct Options {
     std::string input;
     std::multimap<std::int64_t, std::string> snapshots;
     bool stats = false;
+    bool check_invariants = false;
+    bool endless_demo = false;
+    bool mash = false;
+    std::uint32_t mash_seed = 0;
+    std::string bench_scene;
 };
 
 struct ModeStats {
@@ -61,7 +74,8 @@ const char* mode_name(std::int32_t mode) {
 int usage(const char* why) {
     std::fprintf(stderr,
                  "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
-                 "[--snapshot FRAME:FILE.bmp ...] [--stats]\n",
+                 "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
+                 "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE]\n",
                  why);
     return 2;
 }
@@ -85,6 +99,15 @@ bool parse(int argc, char** argv, Options& o) {
                 o.snapshots.emplace(std::stoll(value.substr(0, colon)), value.substr(colon + 1));
             } else if (arg == "--stats") {
                 o.stats = true;
+            } else if (arg == "--check-invariants") {
+                o.check_invariants = true;
+            } else if (arg == "--endless-demo") {
+                o.endless_demo = true;
+            } else if (arg == "--mash" && has_value) {
+                o.mash = true;
+                o.mash_seed = static_cast<std::uint32_t>(std::stoul(argv[++i])) | 1u;
+            } else if (arg == "--bench" && has_value) {
+                o.bench_scene = argv[++i];
             } else {
                 return false;
             }
@@ -122,14 +145,40 @@ int main(int argc, char** argv) {
     load_scores();
     store_start_values();
 
+    if (!options.bench_scene.empty() && !reach_bench_scene(options.bench_scene.c_str())) {
+        shut_down();
+        return usage("unknown bench scene (title, level20, burst, sparks)");
+    }
+
     std::map<std::int32_t, ModeStats> stats;
+    InvariantWatch watch;
     const auto started = std::chrono::steady_clock::now();
     std::int64_t frame = 1;
     for (; frame <= options.frames && !game.quit; ++frame) {
-        apply_input(script, frame);
+        if (options.mash) {
+            mash_buttons(options.mash_seed);
+        } else if (options.bench_scene.empty()) {
+            apply_input(script, frame);
+        }
+        // The demo gives up its time limit and plays until its last ship is lost.
+        if (options.endless_demo && game.mode == MODE_DEMO && !game.game_over &&
+            game.mode_timer > 0) {
+            game.mode_timer = 1800;
+        }
         const std::int32_t mode = game.mode;
-        game.frames_due = 1;
-        run_frame();
+        if (options.bench_scene.empty()) {
+            game.frames_due = 1;
+            run_frame();
+        } else {
+            zorvak_bench_frame();
+        }
+        if (options.check_invariants) {
+            if (const char* broken = broken_invariant(watch)) {
+                std::printf("zorvak-sim: frame %" PRId64 ": %s\n", frame, broken);
+                shut_down();
+                return 3;
+            }
+        }
         ModeStats& s = stats[mode];
         s.frames += 1;
         s.score = game.score;
