@@ -33,5 +33,9 @@ install: build
 uninstall:
 	packaging/uninstall.sh "$(DESTDIR)$(PREFIX)"
 
+# Instructions per frame against the handheld's budget, simulator speed, idle CPU.
+bench: build
+	tools/bench/bench.sh $(BUILD_DIR)
+
 clean:
 	rm -rf $(BUILD_DIR)
