@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean install uninstall
+.PHONY: all deps configure build run test bench clean install uninstall screenshots
 
 all: build
 
@@ -36,6 +36,10 @@ uninstall:
 # Instructions per frame against the handheld's budget, simulator speed, idle CPU.
 bench: build
 	tools/bench/bench.sh $(BUILD_DIR)
+
+# The README's pictures, from the headless simulator into docs/.
+screenshots: build
+	docs/make-screenshots.sh "$(BUILD_DIR)" docs
 
 clean:
 	rm -rf $(BUILD_DIR)
