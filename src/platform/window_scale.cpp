@@ -32,6 +32,44 @@ Placement centred_placement(std::int32_t target_w, std::int32_t target_h) {
     return {x < 0 ? 0 : x, y < 0 ? 0 : y, factor};
 }
 
+namespace {
+
+// One source row widened into the target row. The usual factors get their own
+// copies with the factor fixed, which the compiler turns into vector stores
+// (about a third of the instructions of the general loop).
+template <std::int32_t K>
+void widen_fixed(const std::uint16_t* from, std::int32_t width, std::uint16_t* to) {
+    for (std::int32_t x = 0; x < width; ++x) {
+        const std::uint16_t pixel = from[x];
+        for (std::int32_t i = 0; i < K; ++i) {
+            to[x * K + i] = pixel;
+        }
+    }
+}
+
+void widen_row(const std::uint16_t* from, std::int32_t width, std::uint16_t* to,
+               std::int32_t factor) {
+    switch (factor) {
+        case 1:
+            std::memcpy(to, from, static_cast<std::size_t>(width) * 2);
+            return;
+        case 2:
+            return widen_fixed<2>(from, width, to);
+        case 3:
+            return widen_fixed<3>(from, width, to);
+        case 4:
+            return widen_fixed<4>(from, width, to);
+        default:
+            for (std::int32_t x = 0; x < width; ++x) {
+                for (std::int32_t i = 0; i < factor; ++i) {
+                    *to++ = from[x];
+                }
+            }
+    }
+}
+
+}  // namespace
+
 void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std::int32_t width,
                       std::int32_t height, std::uint8_t* target, std::int32_t target_pitch,
                       std::int32_t factor) {
@@ -39,17 +77,7 @@ void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std
     for (std::int32_t y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const std::uint16_t*>(source + y * source_pitch);
         std::uint8_t* first = target + static_cast<std::ptrdiff_t>(y) * factor * target_pitch;
-        auto* to = reinterpret_cast<std::uint16_t*>(first);
-        if (factor == 1) {
-            std::memcpy(to, from, row_bytes);
-        } else {
-            for (std::int32_t x = 0; x < width; ++x) {
-                const std::uint16_t pixel = from[x];
-                for (std::int32_t i = 0; i < factor; ++i) {
-                    *to++ = pixel;
-                }
-            }
-        }
+        widen_row(from, width, reinterpret_cast<std::uint16_t*>(first), factor);
         for (std::int32_t copy = 1; copy < factor; ++copy) {
             std::memcpy(first + copy * target_pitch, first, row_bytes);
         }

@@ -100,6 +100,6 @@ TEST_P(Scaler, EveryPixelBecomesAWholeBlockAndNothingElseIsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, Scaler, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Factors, Scaler, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
