@@ -98,6 +98,10 @@ void request_focus_pause() {
     focus_pause_requested = true;
 }
 
+void withdraw_focus_pause() {
+    focus_pause_requested = false;
+}
+
 void clear_button_state() {
     focus_pause_requested = false;
     button_state.fill(0);

@@ -73,6 +73,9 @@ void joy_axis_event(std::int32_t axis, std::int32_t value, ControlLayout layout)
 // controls are live presses button 2 once, but only in a running game (play, not
 // paused, not over), so that a player who switches windows loses no ship.
 void request_focus_pause();
+// The focus came back before any frame could act on its loss (a passing grab of
+// the keyboard, say): nothing to pause.
+void withdraw_focus_pause();
 
 // Select-to-quit, the per-frame controls under the input delay, and the volume.
 void read_controls();

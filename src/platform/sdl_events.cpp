@@ -34,8 +34,13 @@ bool window_key_down(const SDL_keysym& key) {
 // A window that loses the keyboard or is minimised pauses a running game; the
 // pointer merely leaving it does not.
 void active_event(const SDL_ActiveEvent& active) {
-    if (DESKTOP && active.gain == 0 && (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0) {
+    if (!DESKTOP || (active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) == 0) {
+        return;
+    }
+    if (active.gain == 0) {
         request_focus_pause();
+    } else {
+        withdraw_focus_pause();
     }
 }
 

@@ -26,6 +26,12 @@ TEST_F(FocusPause, PressesButton2OnceInARunningGame) {
     EXPECT_EQ(button2_after_read(), 0);
 }
 
+TEST_F(FocusPause, AFocusBackBeforeTheNextFrameChangesNothing) {
+    request_focus_pause();
+    withdraw_focus_pause();
+    EXPECT_EQ(button2_after_read(), 0);
+}
+
 TEST_F(FocusPause, WaitsForTheInputDelayToEnd) {
     game.input_delay = 2;
     request_focus_pause();
