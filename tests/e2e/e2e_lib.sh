@@ -1,0 +1,46 @@
+# Screenshots of the game's window and checks on them, on top of the helpers of
+# the integration tests. Usage: . "$(dirname "$0")/e2e_lib.sh" with the test's
+# arguments: game binary, data dir, integration dir, screen_probe binary.
+PROBE=$4
+set -- "$1" "$2" "$3"
+. "$3/lib.sh"
+SHEET="$DATA/graphics.bmp"
+SCALE=1
+
+# The window's whole-number zoom, from its size.
+read_scale() {
+    size=$(window_size)
+    SCALE=$((${size%x*} / 320))
+    [ "$SCALE" -ge 1 ] && [ "${size%x*}" -eq $((320 * SCALE)) ] && [ "${size#*x}" -eq $((240 * SCALE)) ] ||
+        fail "window is $size, not a whole multiple of 320x240"
+}
+
+shoot() { import -window "$(game_window)" "bmp3:$WORK/shot.bmp" 2>/dev/null; }
+
+# shows_text X Y ROW TEXT: a fresh screenshot has the text there.
+shows_text() { shoot && "$PROBE" "$WORK/shot.bmp" "$SCALE" text "$SHEET" "$@"; }
+shows_sprite() { shoot && "$PROBE" "$WORK/shot.bmp" "$SCALE" sprite "$SHEET" "$@"; }
+shows_picture() { shoot && "$PROBE" "$WORK/shot.bmp" "$SCALE" picture "$1"; }
+lacks_text() { ! shows_text "$@"; }
+# find_sprite SX SY W H: prints the sprite's place in canvas pixels.
+find_sprite() { shoot && "$PROBE" "$WORK/shot.bmp" "$SCALE" find "$SHEET" "$@"; }
+
+# A short press, well under the 15 frames after an unpause in which button 2 is
+# ignored: a longer hold would pause the game again once they are over.
+tap_key() {
+    window=$(game_window)
+    xdotool keydown --window "$window" "$1" sleep 0.1 keyup --window "$window" "$1"
+}
+
+expect_text() {
+    wait_until "${TIMEOUT:-10}" shows_text "$@" || fail "no '$4' at ($1, $2) in font row $3"
+    echo "ok: '$4' at ($1, $2), row $3"
+}
+
+# Ends the run and checks the status and the saved table.
+expect_clean_exit() {
+    expect_exit 0
+    size=$(stat -c %s "$WORK/run/data/scores.lst" 2>/dev/null || echo none)
+    [ "$size" = 224 ] || fail "data/scores.lst is $size bytes, not 224 ($1)"
+    echo "ok: $1 ends the run with status 0 and a 224-byte data/scores.lst"
+}

@@ -1,0 +1,90 @@
+#!/bin/sh
+# One session as a player has it: the splash pictures and the prompt in their
+# time, Clear to the title and its texts, a game with moves, a shot, a pause and
+# its end; then Tab and the window's close button as the other ways out.
+. "$(dirname "$0")/e2e_lib.sh"
+start_xvfb
+make_run_dir
+start_game SDL_AUDIODRIVER=dummy
+wait_until 20 has_window || fail "no window titled '$CAPTION'"
+echo "ok: window titled '$CAPTION'"
+opened=$(date +%s)
+read_scale
+
+# The first picture at once; the second from frame 481 (6.7 s); the prompt from frame 700.
+wait_until 5 shows_picture "$DATA/splash.bmp" || fail "the first splash picture is not shown"
+shows_picture "$DATA/splash2.bmp" && fail "the second splash picture came at once"
+echo "ok: the first splash picture"
+wait_until 20 shows_picture "$DATA/splash2.bmp" || fail "the second splash picture never came"
+[ $(($(date +%s) - opened)) -ge 4 ] || fail "the second splash picture came too soon"
+lacks_text 32 98 0 "PRESS CTRL OR BUTTON 1" || fail "the prompt came with the second picture"
+echo "ok: the second splash picture, still without the prompt"
+# Buttons are not read before the prompt: this press must be lost.
+press_key ctrl
+TIMEOUT=10 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"
+
+press_key Clear
+TIMEOUT=5 expect_text 56 16 2 "ZORVAK 7731!"
+expect_text 24 24 0 "PRESS BUTTON 1 TO START"
+expect_text 24 32 0 "PRESS CTRL TO START"
+expect_text 56 48 3 " 100 POINTS PLUS BONUS"
+expect_text 56 64 3 " 500 POINTS PLUS BONUS"
+expect_text 56 80 3 "2000 POINTS PLUS BONUS"
+expect_text 40 128 0 "    ARE DANGEROUS"
+expect_text 40 136 0 "  IS GOOD FOR YOU"
+shows_sprite 32 64 16 16 32 48 || fail "no sweeper picture on the title"
+shows_sprite 48 64 16 16 32 64 || fail "no wanderer picture on the title"
+shows_sprite 64 64 16 16 32 80 || fail "no chaser picture on the title"
+shows_sprite 0 88 24 8 40 128 || fail "no hostile shots on the title"
+shows_sprite 24 88 8 8 40 136 || fail "no capsule on the title"
+echo "ok: the title's pictures"
+
+# A game: the HUD, then the ship under the arrows.
+sleep 1  # the title reads no buttons in its first 60 frames
+press_key ctrl
+expect_text 0 0 1 "1UP"
+expect_text 80 0 1 "HIGH SCORE"
+ship_x() { find_sprite 0 64 16 16 | awk '{ print $1 }'; }
+wait_until 10 ship_x || fail "no ship on the playfield"
+start_x=$(ship_x)
+moved_by() { x=$(ship_x) && [ -n "$x" ] && [ $((x - start_x)) "$1" "$2" ]; }
+window=$(game_window)
+xdotool keydown --window "$window" Right
+wait_until 10 moved_by -ge 20
+right_ok=$?
+xdotool keyup --window "$window" Right
+[ "$right_ok" -eq 0 ] || fail "the ship did not move right from x $start_x"
+echo "ok: Right moves the ship (from pixel $start_x to $(ship_x))"
+start_x=$(ship_x)
+xdotool keydown --window "$window" Left
+wait_until 10 moved_by -le -20
+left_ok=$?
+xdotool keyup --window "$window" Left
+[ "$left_ok" -eq 0 ] || fail "the ship did not move left from x $start_x"
+echo "ok: Left moves the ship"
+
+# A shot rises once the level's intro lets the ship fire; each press fires one.
+shot_seen() { find_sprite 0 96 8 8; }
+fire_and_look() { press_key ctrl && wait_until 1 shot_seen; }
+wait_until 15 fire_and_look || fail "no shot seen after pressing Ctrl"
+echo "ok: Ctrl fires a shot"
+
+tap_key BackSpace
+expect_text 56 56 2 "GAME BELATED!"
+expect_text 8 64 0 "PRESS BUTTON 2 TO UNBELATE!"
+sleep 1  # a pause holds the buttons for 60 frames
+tap_key BackSpace
+wait_until 5 lacks_text 56 56 2 "GAME BELATED!" || fail "BackSpace did not resume the game"
+echo "ok: BackSpace pauses and resumes"
+
+press_key Escape
+expect_clean_exit Escape
+
+for how in Tab close; do
+    make_run_dir
+    start_game SDL_AUDIODRIVER=dummy
+    wait_until 20 has_window || fail "no window ($how)"
+    wait_until 5 shows_picture "$DATA/splash.bmp" || fail "no splash picture ($how)"
+    if [ "$how" = close ]; then send_close_request; else press_key "$how"; fi
+    expect_clean_exit "$how"
+done
