@@ -2,8 +2,10 @@
 // under SDL's dummy drivers; scripted buttons, snapshots and statistics.
 //
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
-//              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE]
+//              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]
 //
+// The run is silent, and so repeatable, unless --audio asks for the dummy sound
+// driver (with music playing, runs of one seed then differ).
 // --check-invariants stops with status 3 at the first frame that breaks a rule of
 // the game; --endless-demo lets every demo game run until its last ship is lost;
 // --mash presses random buttons (never Select); --bench reaches a fixed scene and
@@ -37,6 +39,7 @@ struct Options {
     std::string input;
     std::multimap<std::int64_t, std::string> snapshots;
     bool stats = false;
+    bool audio = false;
     bool check_invariants = false;
     bool endless_demo = false;
     bool mash = false;
@@ -72,11 +75,12 @@ const char* mode_name(std::int32_t mode) {
 }
 
 int usage(const char* why) {
-    std::fprintf(stderr,
-                 "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
-                 "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
-                 "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
+        "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
+        "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n",
+        why);
     return 2;
 }
 
@@ -99,6 +103,8 @@ bool parse(int argc, char** argv, Options& o) {
                 o.snapshots.emplace(std::stoll(value.substr(0, colon)), value.substr(colon + 1));
             } else if (arg == "--stats") {
                 o.stats = true;
+            } else if (arg == "--audio") {
+                o.audio = true;
             } else if (arg == "--check-invariants") {
                 o.check_invariants = true;
             } else if (arg == "--endless-demo") {
@@ -137,7 +143,11 @@ int main(int argc, char** argv) {
         return usage(error.c_str());
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Silent unless asked: the module player mixes on the audio thread and draws
+    // from the same rand() as the game, at moments that depend on thread timing,
+    // so with music playing no two runs of a seed would agree. The game's state
+    // does not depend on whether audio is on.
+    setenv("SDL_AUDIODRIVER", options.audio ? "dummy" : "none", 1);
 
     std::srand(static_cast<unsigned>(options.seed));
     if (start_up() != 0)
