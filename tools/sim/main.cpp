@@ -4,8 +4,8 @@
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
 //              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]
 //
-// The run is silent, and so repeatable, unless --audio asks for the dummy sound
-// driver (with music playing, runs of one seed then differ).
+// The run is silent unless --audio asks for the dummy sound driver; either way a
+// seed plays the same game.
 // --check-invariants stops with status 3 at the first frame that breaks a rule of
 // the game; --endless-demo lets every demo game run until its last ship is lost;
 // --mash presses random buttons (never Select); --bench reaches a fixed scene and
@@ -143,9 +143,8 @@ int main(int argc, char** argv) {
         return usage(error.c_str());
     }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    // Silent unless asked: the module player mixes on the audio thread and draws
-    // from the same rand() as the game, at moments that depend on thread timing,
-    // so with music playing no two runs of a seed would agree. The game's state
+    // Silent unless asked: mixing runs on a thread of its own in real time, which
+    // would only cost wall time and blur the benchmark's counts. The game's state
     // does not depend on whether audio is on.
     setenv("SDL_AUDIODRIVER", options.audio ? "dummy" : "none", 1);
 
