@@ -37,10 +37,12 @@ static_assert(BEHAVIOUR_BY_KIND.size() == KIND_HOMING_BOMB + 1);
 
 }  // namespace
 
-std::int32_t spawn_entity(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t dx,
-                          std::int32_t timer, std::int32_t life, const char* text,
-                          std::int32_t aux_x, std::int32_t aux_y) {
-    for (Entity& e : entity_pool) {
+std::int32_t spawn_entity_from(std::int32_t first, std::int32_t kind, std::int32_t x,
+                               std::int32_t y, std::int32_t dx, std::int32_t timer,
+                               std::int32_t life, const char* text, std::int32_t aux_x,
+                               std::int32_t aux_y) {
+    for (std::int32_t slot = first < 0 ? 0 : first; slot < ENTITY_COUNT; ++slot) {
+        Entity& e = entity_pool[static_cast<std::size_t>(slot)];
         if (e.active != 0)
             continue;
         e.x = x;
@@ -54,9 +56,15 @@ std::int32_t spawn_entity(std::int32_t kind, std::int32_t x, std::int32_t y, std
         e.life = life;
         e.lives = 2;
         e.text = text;
-        return 1;
+        return slot;
     }
-    return 0;  // full: the entity is simply not created
+    return -1;  // full: the entity is simply not created
+}
+
+std::int32_t spawn_entity(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t dx,
+                          std::int32_t timer, std::int32_t life, const char* text,
+                          std::int32_t aux_x, std::int32_t aux_y) {
+    return spawn_entity_from(0, kind, x, y, dx, timer, life, text, aux_x, aux_y) >= 0 ? 1 : 0;
 }
 
 void update_entity(std::int32_t slot) {

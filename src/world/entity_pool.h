@@ -13,6 +13,14 @@ std::int32_t spawn_entity(std::int32_t kind, std::int32_t x, std::int32_t y, std
                           std::int32_t timer, std::int32_t life, const char* text,
                           std::int32_t aux_x, std::int32_t aux_y);
 
+// The same, taking the lowest free slot from first on; returns the slot filled, or
+// -1 when none is free there. For a run of spawns during which no slot is freed,
+// going on after the last slot filled gives the slots a scan from 0 would.
+std::int32_t spawn_entity_from(std::int32_t first, std::int32_t kind, std::int32_t x,
+                               std::int32_t y, std::int32_t dx, std::int32_t timer,
+                               std::int32_t life, const char* text, std::int32_t aux_x,
+                               std::int32_t aux_y);
+
 // Advances the entity in slot by one frame; free slots and kinds without behaviour
 // (3, or outside 0..15) are left alone.
 void update_entity(std::int32_t slot);

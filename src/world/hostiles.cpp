@@ -175,6 +175,9 @@ void destroy_ship(Entity& e) {
 }
 
 void burst_sparks(std::int32_t x, std::int32_t y) {
+    // Nothing frees a slot during the burst, so each spark's scan goes on from the
+    // slot after the last one filled, and stops for good once the pool is full.
+    std::int32_t next_slot = 0;
     for (std::int32_t i = 0; i < SPARK_COUNT; ++i) {
         const std::int32_t b = std::rand() % SPARK_BRIGHT_CHANCE;
         const std::int32_t vx_sign = std::rand() % 3 - 1;
@@ -182,7 +185,12 @@ void burst_sparks(std::int32_t x, std::int32_t y) {
         const std::int32_t vy_sign = std::rand() % 3 - 1;
         const std::int32_t vy = vy_sign * (std::rand() % SPARK_SPEED_RANGE + SPARK_SPEED_MIN);
         const std::int32_t brightness = b == 2 ? SPARK_BRIGHT : 0;
-        spawn_entity(KIND_SPARK, x * SPARK_SCALE, y * SPARK_SCALE, brightness, SPARK_LIFE, 0,
-                     nullptr, vx, vy);
+        if (next_slot < 0) {
+            continue;  // the pool is full: the spark is lost, its numbers drawn all the same
+        }
+        const std::int32_t slot =
+            spawn_entity_from(next_slot, KIND_SPARK, x * SPARK_SCALE, y * SPARK_SCALE, brightness,
+                              SPARK_LIFE, 0, nullptr, vx, vy);
+        next_slot = slot < 0 ? -1 : slot + 1;
     }
 }
