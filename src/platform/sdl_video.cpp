@@ -30,6 +30,10 @@ SDL_Surface* screen = nullptr;        // what the canvas is presented on; the wi
 SDL_Surface* sprite_sheet = nullptr;  // "data/graphics.bmp" in the display format
 SDL_Surface* canvas = nullptr;        // the picture every frame is drawn into
 Uint32 clear_colour = 0;
+// Whether the canvas still holds a loaded picture, whose magenta must show the
+// screen through. A cleared canvas cannot hold magenta (the sheet's magenta never
+// reaches it), so it is presented by a plain copy, without testing every pixel.
+bool canvas_keyed = false;
 
 constexpr int SCREEN_WIDTH = LOGICAL_WIDTH;
 constexpr int SCREEN_HEIGHT = LOGICAL_HEIGHT;
@@ -188,6 +192,7 @@ bool open_video() {
     }
     SDL_SetColorKey(sprite_sheet, SDL_SRCCOLORKEY, magenta_key());
     SDL_SetColorKey(canvas, SDL_SRCCOLORKEY, magenta_key());
+    canvas_keyed = true;
     SDL_SetClipRect(screen, nullptr);
     clear_colour = SDL_MapRGB(sprite_sheet->format, 0, 0, 0);
     SDL_FillRect(canvas, nullptr, clear_colour);
@@ -204,6 +209,7 @@ void load_canvas(const char* path) {
         return;
     }
     SDL_SetColorKey(canvas, SDL_SRCCOLORKEY, magenta_key());
+    canvas_keyed = true;
 }
 
 void clear_canvas() {
@@ -212,6 +218,11 @@ void clear_canvas() {
     }
     if (SDL_FillRect(canvas, nullptr, clear_colour) == -1) {
         std::puts("CLS ERROR! ");
+        return;
+    }
+    if (canvas_keyed) {
+        SDL_SetColorKey(canvas, 0, 0);
+        canvas_keyed = false;
     }
 }
 
