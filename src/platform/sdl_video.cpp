@@ -2,8 +2,10 @@
 // become pixels here and nowhere else.
 //
 // On the handheld the screen is the display itself. On the desktop the screen is
-// an off-screen 320 x 240 picture of the same format, and the window shows it
-// enlarged by a whole factor, or centred in fullscreen with black borders.
+// an off-screen 320 x 240 picture of 16 bits, and the window, in the desktop's own
+// pixel format, shows it enlarged by a whole factor, or centred in fullscreen with
+// black borders. The scaler converts the pixels on the way, so SDL has no second
+// full-window conversion to make when the window is shown.
 #include <SDL/SDL.h>
 
 #include <cstdio>
@@ -49,15 +51,19 @@ struct WindowMode {
 WindowMode window_mode = {1, false};
 std::int32_t desktop_w = 0;
 std::int32_t desktop_h = 0;
+// 0 asks for the desktop's own depth; the dummy driver (the simulator) keeps 16.
+int window_bits = 0;
+// Each 16-bit screen pixel as a pixel of a 4-byte window, for the scaler.
+std::uint32_t window_colours[65536];
 
 SDL_Surface* set_window_mode(WindowMode mode) {
     if (!mode.fullscreen) {
         return SDL_SetVideoMode(SCREEN_WIDTH * mode.factor, SCREEN_HEIGHT * mode.factor,
-                                SCREEN_BITS, SDL_HWPALETTE);
+                                window_bits, SDL_HWPALETTE);
     }
     const bool known = desktop_w > 0 && desktop_h > 0;
     return SDL_SetVideoMode(known ? desktop_w : SCREEN_WIDTH * mode.factor,
-                            known ? desktop_h : SCREEN_HEIGHT * mode.factor, SCREEN_BITS,
+                            known ? desktop_h : SCREEN_HEIGHT * mode.factor, window_bits,
                             SDL_HWPALETTE | SDL_FULLSCREEN);
 }
 
@@ -73,7 +79,20 @@ SDL_Surface* open_window() {
     const bool dummy =
         SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, "dummy") == 0;
     window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), false};
+    window_bits = dummy ? SCREEN_BITS : 0;
     return set_window_mode(window_mode);
+}
+
+// What SDL's own conversion would give for each screen pixel in the window.
+void map_window_colours() {
+    if (window == nullptr || screen == nullptr || window->format->BytesPerPixel != 4) {
+        return;
+    }
+    for (std::uint32_t pixel = 0; pixel < 65536; ++pixel) {
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
+        window_colours[pixel] = SDL_MapRGB(window->format, r, g, b);
+    }
 }
 
 // Switches the window to another mode; when SDL refuses, the old mode stays.
@@ -92,6 +111,7 @@ void change_window_mode(WindowMode wanted) {
     }
     SDL_ShowCursor(0);
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    map_window_colours();
 }
 
 bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
@@ -109,11 +129,20 @@ void show_screen() {
     const Placement place = centred_placement(window->w, window->h);
     const bool fits =
         window->w >= SCREEN_WIDTH * place.factor && window->h >= SCREEN_HEIGHT * place.factor;
-    if (fits && same_pixel_format(screen, window) && SDL_LockSurface(window) == 0) {
+    const bool same_format = same_pixel_format(screen, window);
+    const bool wide_pixels = window->format->BytesPerPixel == 4;
+    if (fits && (same_format || wide_pixels) && SDL_LockSurface(window) == 0) {
         SDL_LockSurface(screen);
-        auto* target = static_cast<Uint8*>(window->pixels) + place.y * window->pitch + place.x * 2;
-        scale_pixel_rows(static_cast<const Uint8*>(screen->pixels), screen->pitch, SCREEN_WIDTH,
-                         SCREEN_HEIGHT, target, window->pitch, place.factor);
+        const auto* source = static_cast<const Uint8*>(screen->pixels);
+        auto* target = static_cast<Uint8*>(window->pixels) + place.y * window->pitch +
+                       place.x * window->format->BytesPerPixel;
+        if (same_format) {
+            scale_pixel_rows(source, screen->pitch, SCREEN_WIDTH, SCREEN_HEIGHT, target,
+                             window->pitch, place.factor);
+        } else {
+            scale_pixel_rows_mapped(source, screen->pitch, SCREEN_WIDTH, SCREEN_HEIGHT, target,
+                                    window->pitch, place.factor, window_colours);
+        }
         SDL_UnlockSurface(screen);
         SDL_UnlockSurface(window);
     } else {
@@ -124,12 +153,11 @@ void show_screen() {
     SDL_UpdateRect(window, 0, 0, 0, 0);
 }
 
-// The off-screen 320 x 240 screen, in the window's format so that the canvas
-// (converted to the display format) copies onto it without conversion.
+// The off-screen 320 x 240 screen of 16 bits (5-6-5), as on the handheld; the
+// pictures are converted to its format when loaded.
 SDL_Surface* create_screen() {
-    const SDL_PixelFormat* f = window->format;
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, f->BitsPerPixel,
-                                f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, 0xF800,
+                                0x07E0, 0x001F, 0);
 }
 
 // Reads a BMP and converts it once to the screen's format, so that no blit has to.
@@ -143,7 +171,9 @@ SDL_Surface* load_picture(const char* path, Uint32 flags) {
     if (copy == nullptr) {
         return nullptr;
     }
-    SDL_Surface* result = SDL_DisplayFormat(copy);
+    // The screen's format: the display's on the handheld, the off-screen one's here.
+    SDL_Surface* result = screen == window ? SDL_DisplayFormat(copy)
+                                           : SDL_ConvertSurface(copy, screen->format, flags);
     SDL_FreeSurface(copy);
     return result;
 }
@@ -185,6 +215,7 @@ bool open_video() {
                     SDL_GetError());
         return false;
     }
+    map_window_colours();
     sprite_sheet = load_start_up_picture("data/graphics.bmp");
     canvas = sprite_sheet ? load_start_up_picture("data/splash.bmp") : nullptr;
     if (canvas == nullptr) {

@@ -83,3 +83,24 @@ void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std
         }
     }
 }
+
+void scale_pixel_rows_mapped(const std::uint8_t* source, std::int32_t source_pitch,
+                             std::int32_t width, std::int32_t height, std::uint8_t* target,
+                             std::int32_t target_pitch, std::int32_t factor,
+                             const std::uint32_t* colours) {
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * factor * 4;
+    for (std::int32_t y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const std::uint16_t*>(source + y * source_pitch);
+        std::uint8_t* first = target + static_cast<std::ptrdiff_t>(y) * factor * target_pitch;
+        auto* to = reinterpret_cast<std::uint32_t*>(first);
+        for (std::int32_t x = 0; x < width; ++x) {
+            const std::uint32_t pixel = colours[from[x]];
+            for (std::int32_t i = 0; i < factor; ++i) {
+                *to++ = pixel;
+            }
+        }
+        for (std::int32_t copy = 1; copy < factor; ++copy) {
+            std::memcpy(first + copy * target_pitch, first, row_bytes);
+        }
+    }
+}

@@ -32,3 +32,10 @@ Placement centred_placement(std::int32_t target_w, std::int32_t target_h);
 void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std::int32_t width,
                       std::int32_t height, std::uint8_t* target, std::int32_t target_pitch,
                       std::int32_t factor);
+
+// The same into a target of 4-byte pixels, each 16-bit source pixel looked up in
+// colours (65536 entries, the target's pixel for every source value) on the way.
+void scale_pixel_rows_mapped(const std::uint8_t* source, std::int32_t source_pitch,
+                             std::int32_t width, std::int32_t height, std::uint8_t* target,
+                             std::int32_t target_pitch, std::int32_t factor,
+                             const std::uint32_t* colours);

@@ -100,6 +100,31 @@ TEST_P(Scaler, EveryPixelBecomesAWholeBlockAndNothingElseIsWritten) {
     }
 }
 
+TEST_P(Scaler, IntoFourBytePixelsEachPixelIsLookedUpOnTheWay) {
+    const std::int32_t k = GetParam();
+    const std::int32_t left = 2, top = 1;
+    const std::int32_t stride = W * k + 2 * left + 3;
+    const std::int32_t rows = H * k + 2 * top;
+    constexpr std::uint32_t MARGIN32 = 0xDEADBEEF;
+    std::vector<std::uint32_t> target(stride * rows, MARGIN32);
+    std::vector<std::uint32_t> colours(65536);
+    for (std::uint32_t v = 0; v < colours.size(); ++v)
+        colours[v] = 0xA5000000u | (v * 3);
+
+    scale_pixel_rows_mapped(reinterpret_cast<const std::uint8_t*>(source.data()), SOURCE_STRIDE * 2,
+                            W, H, reinterpret_cast<std::uint8_t*>(&target[top * stride + left]),
+                            stride * 4, k, colours.data());
+
+    for (std::int32_t y = 0; y < rows; ++y) {
+        for (std::int32_t x = 0; x < stride; ++x) {
+            const bool inside = x >= left && x < left + W * k && y >= top && y < top + H * k;
+            const std::uint32_t want =
+                inside ? colours[source[(y - top) / k * SOURCE_STRIDE + (x - left) / k]] : MARGIN32;
+            ASSERT_EQ(target[y * stride + x], want) << "k " << k << " at " << x << "," << y;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, Scaler, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
