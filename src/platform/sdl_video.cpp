@@ -257,6 +257,41 @@ void clear_canvas() {
     }
 }
 
+namespace {
+
+// Stars and sparks are single pixels, hundreds of them a frame: such a copy is
+// made here directly, through the colour key and the canvas's clipping, exactly as
+// SDL's blit would, without its set-up for a whole rectangle.
+bool copy_single_pixel(const SDL_Rect& source, const SDL_Rect& destination) {
+    const SDL_PixelFormat* f = sprite_sheet->format;
+    if (f->BytesPerPixel != 2 || canvas->format->BytesPerPixel != 2 || SDL_MUSTLOCK(canvas) ||
+        SDL_MUSTLOCK(sprite_sheet) || (sprite_sheet->flags & SDL_RLEACCEL) ||
+        f->Rmask != canvas->format->Rmask || f->Gmask != canvas->format->Gmask) {
+        return false;
+    }
+    if (source.x < 0 || source.y < 0 || source.x >= sprite_sheet->w ||
+        source.y >= sprite_sheet->h) {
+        return false;  // off the sheet: left to SDL
+    }
+    const SDL_Rect& clip = canvas->clip_rect;
+    if (destination.x < clip.x || destination.y < clip.y || destination.x >= clip.x + clip.w ||
+        destination.y >= clip.y + clip.h) {
+        return true;  // clipped away: nothing to draw, as with SDL
+    }
+    const auto* from = static_cast<const Uint8*>(sprite_sheet->pixels) +
+                       source.y * sprite_sheet->pitch + source.x * 2;
+    const Uint16 pixel = *reinterpret_cast<const Uint16*>(from);
+    if ((sprite_sheet->flags & SDL_SRCCOLORKEY) && pixel == f->colorkey) {
+        return true;
+    }
+    auto* to =
+        static_cast<Uint8*>(canvas->pixels) + destination.y * canvas->pitch + destination.x * 2;
+    *reinterpret_cast<Uint16*>(to) = pixel;
+    return true;
+}
+
+}  // namespace
+
 void blit_sprite(std::int32_t src_x, std::int32_t src_y, std::int32_t dst_x, std::int32_t dst_y,
                  std::int32_t w, std::int32_t h) {
     SDL_Rect source;
@@ -269,6 +304,10 @@ void blit_sprite(std::int32_t src_x, std::int32_t src_y, std::int32_t dst_x, std
     destination.y = static_cast<Sint16>(units_to_pixels(dst_y));
     destination.w = source.w;
     destination.h = source.h;
+    if (canvas != nullptr && source.w == 1 && source.h == 1 &&
+        copy_single_pixel(source, destination)) {
+        return;
+    }
     if (canvas == nullptr || SDL_BlitSurface(sprite_sheet, &source, canvas, &destination) == -1) {
         std::puts("SYSTEM_BLIT ERROR! ");
     }
