@@ -3,5 +3,6 @@
 
 // Counts the due frames, then drains the event queue into the button table.
 void pump_events();
-// Gives the processor back for a moment while no frame is due.
+// Gives the processor back while no frame is due: until just before the next one
+// falls due, at least a millisecond.
 void idle_wait();

@@ -85,7 +85,10 @@ void pump_events() {
 }
 
 void idle_wait() {
-    SDL_Delay(1);
+    // Sleep until the clock reaches last_tick, just before the next frame falls
+    // due, so that events are looked at once more in between; then a millisecond.
+    const Uint32 now = SDL_GetTicks();
+    SDL_Delay(now < game.last_tick ? game.last_tick - now : 1);
 }
 
 // The desktop key names must keep SDL 1.2's numbering.

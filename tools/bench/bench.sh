@@ -43,25 +43,30 @@ measure() {
     controls=$(inclusive "$a" read_controls)
     sounds=$(inclusive "$a" service_sounds)
     present=$(inclusive "$a" present_canvas)
+    # The desktop window's copy of the screen (at 1x here) is no part of the
+    # handheld's frame: it is measured apart.
+    window=$(inclusive "$a" scale_pixel_rows)
     logic=$((step - clear + controls + sounds))
     logic_f=$((logic / frames))
-    whole_f=$((whole / frames))
-    present_f=$((present / frames))
-    printf "%-34s %10d %7s %10d %7s %10d %7s\n" "$3" "$logic_f" "$(percent $logic_f)" \
-        "$whole_f" "$(percent $whole_f)" "$present_f" "$(percent $present_f)"
+    whole_f=$(((whole - window) / frames))
+    present_f=$(((present - window) / frames))
+    window_f=$((window / frames))
+    printf "%-34s %10d %7s %10d %7s %10d %7s %8d\n" "$3" "$logic_f" "$(percent $logic_f)" \
+        "$whole_f" "$(percent $whole_f)" "$present_f" "$(percent $present_f)" "$window_f"
     echo "$scene $logic_f $whole_f" >>"$WORK/figures"
     cp "$out" "$BUILD/bench-$scene.callgrind" 2>/dev/null
 }
 
 echo "Instructions per frame (callgrind), share of the handheld's 2,800,000 cycles per frame"
-printf "%-34s %18s %18s %18s\n" "" "logic (update)" "whole frame" "of it: present"
+printf "%-34s %18s %18s %18s %8s\n" "" "logic (update)" "whole frame" "of it: present" "window"
 measure title 50 "title screen"
 measure level20 50 "level 20, full play (autopilot)"
 measure burst 1 "ship bursts into sparks"
 measure sparks 1 "frame after the burst, pool full"
 echo "(logic: controls, sounds and the mode step without clearing the canvas; whole: the"
-echo " frame as the loop runs it, drawing and presentation included; profiles kept as"
-echo " $BUILD/bench-SCENE.callgrind for callgrind_annotate)"
+echo " frame as the loop runs it, drawing and presentation included; window: the desktop"
+echo " build's extra copy of the screen into its window at 1x, apart from the handheld's"
+echo " frame; profiles kept as $BUILD/bench-SCENE.callgrind for callgrind_annotate)"
 
 worst_whole=$(awk 'BEGIN { m = 0 } { if ($3 > m) m = $3 } END { print m }' "$WORK/figures")
 worst_logic=$(awk 'BEGIN { m = 0 } { if ($2 > m) m = $2 } END { print m }' "$WORK/figures")
@@ -94,11 +99,28 @@ press_key ctrl
 sleep 1
 ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
 hz=$(getconf CLK_TCK)
-before=$(ticks)
-sleep 20
-after=$(ticks)
+cpu_over_20s() {
+    before=$(ticks)
+    sleep 20
+    after=$(ticks)
+    awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 20 }'
+}
+factor=$(($(window_size | cut -dx -f1) / 320))
+scaled=$(cpu_over_20s)
+# F9 steps the window down to the handheld's own size, where only the game's
+# frames and its wait between them are left.
+step=$factor
+while [ "$step" -gt 1 ]; do
+    press_key F9
+    step=$((step - 1))
+done
+wait_until 10 sh -c "[ \"\$(xwininfo -id $(game_window) | awk '/Width:/ {print \$2}')\" = 320 ]" ||
+    fail "F9 did not bring the window to 320x240"
+sleep 1
+plain=$(cpu_over_20s)
 kill -TERM "$GAME_PID"
 expect_exit 0
-awk -v t=$((after - before)) -v hz="$hz" 'BEGIN {
-    p = 100 * t / hz / 20
-    printf "idle CPU on the title screen: %.1f%% of one core over 20 s (goal under 5%%: %s)\n", p, p < 5 ? "met" : "MISSED" }'
+awk -v p="$plain" -v s="$scaled" -v k="$factor" 'BEGIN {
+    printf "CPU on the title screen, the game running and waiting between frames, 20 s each:\n"
+    printf "  window at 1x: %.1f%% of one core (goal under 5%%: %s)\n", p, p < 5 ? "met" : "MISSED"
+    printf "  window at %dx (the desktop scaling, apart): %.1f%% of one core\n", k, s }'
