@@ -5,7 +5,7 @@
 //   screen_probe SHOT.bmp SCALE sprite SHEET.bmp SX SY W H X Y  the sprite is there
 //   screen_probe SHOT.bmp SCALE picture PICTURE.bmp             the canvas shows it
 //   screen_probe SHOT.bmp SCALE find SHEET.bmp SX SY W H        prints where the
-//                                                               sprite is, in canvas pixels
+//                                                  rightmost such sprite is, in canvas pixels
 // Positions are logical units; SCALE is the window's whole-number zoom. Exit 0
 // when found, 1 when not, 2 on bad use. Colours may differ by a little: the
 // screen has 16 bits per pixel, and the two SDL 1.2 libraries round differently.
@@ -161,18 +161,21 @@ int main(int argc, char** argv) {
     if (std::strcmp(how, "find") == 0 && argc == 9) {
         const SheetRect r = {std::atoi(argv[5]), std::atoi(argv[6]), std::atoi(argv[7]),
                              std::atoi(argv[8])};
-        int best = -1, best_x = 0, best_y = 0;
+        // The rightmost good match: the ship's spare-life icons, the same picture,
+        // stand at the left end of its own line.
+        bool found = false;
+        int best_x = 0, best_y = 0;
         for (int y = 0; y < VISIBLE_ROWS; ++y) {
             for (int x = 0; x < 320; ++x) {
                 Tally t;
                 compare_rect(sheet, units_to_pixels(r.x), units_to_pixels(r.y),
                              units_to_pixels(r.w), units_to_pixels(r.h), x, y, t);
-                if (t.good() && t.matched > best) {
-                    best = t.matched, best_x = x, best_y = y;
+                if (t.good() && (!found || x > best_x)) {
+                    found = true, best_x = x, best_y = y;
                 }
             }
         }
-        if (best < 0)
+        if (!found)
             return 1;
         std::printf("%d %d\n", best_x, best_y);
         return 0;
