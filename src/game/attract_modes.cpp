@@ -17,23 +17,8 @@ void start_game() {
 }
 
 void back_to_title_from_table() {
-    game.mode = MODE_TITLE;
-    game.mode_timer = 0;
+    switch_screen(MODE_TITLE);
     game.input_delay = 30;
-    game.powerup_timer = 0;
-    game.hostiles_left = 0;
-    game.intro_timer = 0;
-    game.level = 0;
-    game.game_over = 0;
-}
-
-void show_table() {
-    game.mode = MODE_SCORES;
-    game.mode_timer = 0;
-    game.game_over = 0;
-    game.powerup_timer = 0;
-    game.level = 0;
-    game.hostiles_left = 0;
 }
 
 void start_demo() {
@@ -46,16 +31,6 @@ void start_demo() {
     game.mode_timer = DEMO_FRAMES;
     game.intro_timer = 0;
     game.powerup_timer = 0;
-}
-
-void back_to_title_from_demo() {
-    game.mode = MODE_TITLE;
-    game.mode_timer = 0;
-    game.powerup_timer = 0;
-    game.intro_timer = 0;
-    game.hostiles_left = 0;
-    game.level = 0;
-    game.game_over = 0;
 }
 
 }  // namespace
@@ -86,7 +61,7 @@ void step_attract_screen() {
     }
     if (game.intro_timer == 0) {
         if (title) {
-            show_table();  // the title music goes on
+            switch_screen(MODE_SCORES);  // the title music goes on
         } else {
             start_demo();
         }
@@ -96,7 +71,7 @@ void step_attract_screen() {
 void step_demo() {
     give_extra_life();
     if (game.mode_timer <= 0) {
-        back_to_title_from_demo();
+        switch_screen(MODE_TITLE);
         return;
     }
     // The autopilot has lost its last ship: nothing more to show, so leave

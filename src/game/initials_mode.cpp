@@ -32,14 +32,8 @@ void finish_entry() {
     // Saved at once, so that a run that does not end through its frame loop
     // keeps the entry too.
     save_scores();
+    switch_screen(MODE_SCORES);
     game.input_delay = 360;
-    game.powerup_timer = 0;
-    game.mode_timer = 0;
-    game.hostiles_left = 0;
-    game.mode = MODE_SCORES;
-    game.intro_timer = 0;
-    game.level = 0;
-    game.game_over = 0;
 }
 
 // The cursor position is 1..3 while choosing; a deletion right after the third

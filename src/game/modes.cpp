@@ -43,6 +43,16 @@ void step_splash() {
     }
 }
 
+void switch_screen(std::int32_t mode) {
+    game.mode = mode;
+    game.mode_timer = 0;
+    game.level = 0;
+    game.hostiles_left = 0;
+    game.intro_timer = 0;
+    game.powerup_timer = 0;
+    game.game_over = 0;
+}
+
 void step_mode() {
     if (game.mode != MODE_SPLASH) {
         clear_canvas();

@@ -36,14 +36,8 @@ void enter_initials() {
 }
 
 void show_table_after_game() {
+    switch_screen(MODE_SCORES);  // the game's music goes on over the table
     game.input_delay = 360;
-    game.mode_timer = 0;
-    game.mode = MODE_SCORES;
-    game.intro_timer = 0;
-    game.powerup_timer = 0;
-    game.hostiles_left = 0;
-    game.level = 0;
-    game.game_over = 0;  // the game's music goes on over the table
 }
 
 }  // namespace
