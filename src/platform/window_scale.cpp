@@ -84,6 +84,44 @@ void scale_pixel_rows(const std::uint8_t* source, std::int32_t source_pitch, std
     }
 }
 
+namespace {
+
+// One source row looked up and widened into 4-byte pixels; the usual factors get
+// copies of their own with the factor fixed, as for the 16-bit rows.
+template <std::int32_t K>
+void widen_mapped_fixed(const std::uint16_t* from, std::int32_t width, std::uint32_t* to,
+                        const std::uint32_t* colours) {
+    for (std::int32_t x = 0; x < width; ++x) {
+        const std::uint32_t pixel = colours[from[x]];
+        for (std::int32_t i = 0; i < K; ++i) {
+            to[x * K + i] = pixel;
+        }
+    }
+}
+
+void widen_mapped_row(const std::uint16_t* from, std::int32_t width, std::uint32_t* to,
+                      std::int32_t factor, const std::uint32_t* colours) {
+    switch (factor) {
+        case 1:
+            return widen_mapped_fixed<1>(from, width, to, colours);
+        case 2:
+            return widen_mapped_fixed<2>(from, width, to, colours);
+        case 3:
+            return widen_mapped_fixed<3>(from, width, to, colours);
+        case 4:
+            return widen_mapped_fixed<4>(from, width, to, colours);
+        default:
+            for (std::int32_t x = 0; x < width; ++x) {
+                const std::uint32_t pixel = colours[from[x]];
+                for (std::int32_t i = 0; i < factor; ++i) {
+                    *to++ = pixel;
+                }
+            }
+    }
+}
+
+}  // namespace
+
 void scale_pixel_rows_mapped(const std::uint8_t* source, std::int32_t source_pitch,
                              std::int32_t width, std::int32_t height, std::uint8_t* target,
                              std::int32_t target_pitch, std::int32_t factor,
@@ -92,13 +130,7 @@ void scale_pixel_rows_mapped(const std::uint8_t* source, std::int32_t source_pit
     for (std::int32_t y = 0; y < height; ++y) {
         const auto* from = reinterpret_cast<const std::uint16_t*>(source + y * source_pitch);
         std::uint8_t* first = target + static_cast<std::ptrdiff_t>(y) * factor * target_pitch;
-        auto* to = reinterpret_cast<std::uint32_t*>(first);
-        for (std::int32_t x = 0; x < width; ++x) {
-            const std::uint32_t pixel = colours[from[x]];
-            for (std::int32_t i = 0; i < factor; ++i) {
-                *to++ = pixel;
-            }
-        }
+        widen_mapped_row(from, width, reinterpret_cast<std::uint32_t*>(first), factor, colours);
         for (std::int32_t copy = 1; copy < factor; ++copy) {
             std::memcpy(first + copy * target_pitch, first, row_bytes);
         }
