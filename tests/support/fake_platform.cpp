@@ -79,7 +79,9 @@ void present_canvas() {
     record(Call::PRESENT);
     fake.presents += 1;
 }
-bool save_screen(const char*) { return false; }
+bool save_screen(const char*) {
+    return false;
+}
 void free_pictures() {}
 
 // Events.
