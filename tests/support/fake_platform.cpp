@@ -43,6 +43,13 @@ std::vector<FakeCall> FakePlatform::of(Call call) const {
     return out;
 }
 
+std::vector<Blit> FakePlatform::blits() const {
+    std::vector<Blit> out;
+    for (const FakeCall& c : of(Call::BLIT))
+        out.push_back(c.v);
+    return out;
+}
+
 std::vector<std::string> FakePlatform::paths(Call call) const {
     std::vector<std::string> out;
     for (const FakeCall& c : of(call))

@@ -35,6 +35,9 @@ struct FakeCall {
     std::string path;
 };
 
+// One recorded blit: src_x, src_y, dst_x, dst_y, w, h in logical units.
+using Blit = std::array<std::int32_t, 6>;
+
 struct FakePlatform {
     std::vector<FakeCall> calls;
     std::set<std::string> missing_files;  // load_canvas, load_wav and load_music fail on these
@@ -51,6 +54,7 @@ struct FakePlatform {
     void end_channel(std::int32_t channel) { channel_busy.at(channel) = false; }
     std::vector<FakeCall> of(Call call) const;
     std::vector<std::string> paths(Call call) const;
+    std::vector<Blit> blits() const;
 };
 
 extern FakePlatform fake;

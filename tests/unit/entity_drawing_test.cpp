@@ -13,13 +13,8 @@
 
 namespace {
 
-using Blit = std::array<std::int32_t, 6>;  // src_x, src_y, dst_x, dst_y, w, h
-
-std::vector<Blit> blits() {
-    std::vector<Blit> out;
-    for (const FakeCall& c : fake.of(Call::BLIT))
-        out.push_back(c.v);
-    return out;
+std::vector<Blit> fake.blits() {
+    return fake.blits();
 }
 
 Entity make(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t timer = 0,
@@ -37,7 +32,7 @@ class EntityDrawing : public ::testing::Test {
         fake.reset();
         entity_pool[9] = e;
         draw_entity(9);
-        return blits();
+        return fake.blits();
     }
 };
 
@@ -182,7 +177,7 @@ TEST_F(EntityDrawing, FrameDrawsSlotsInOrderAndNoneOnTheInitialsScreen) {
     entity_pool[3] = make(KIND_STAR, 3, 3, 0, 100);
     run_frame();
     std::vector<Blit> stars;
-    for (const Blit& b : blits()) {
+    for (const Blit& b : fake.blits()) {
         if (b[1] == 104)
             stars.push_back(b);
     }
@@ -196,7 +191,7 @@ TEST_F(EntityDrawing, FrameDrawsSlotsInOrderAndNoneOnTheInitialsScreen) {
     game.mode_timer = 1;
     game.frames_due = 1;
     run_frame();
-    for (const Blit& b : blits())
+    for (const Blit& b : fake.blits())
         EXPECT_NE(b[1], 104) << "a star drawn on the initials screen";
 }
 

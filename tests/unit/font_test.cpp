@@ -11,13 +11,8 @@
 
 namespace {
 
-using Blit = std::array<std::int32_t, 6>;  // src_x, src_y, dst_x, dst_y, w, h
-
-std::vector<Blit> blits() {
-    std::vector<Blit> out;
-    for (const FakeCall& c : fake.of(Call::BLIT))
-        out.push_back(c.v);
-    return out;
+std::vector<Blit> fake.blits() {
+    return fake.blits();
 }
 
 class Font : public ::testing::Test {
@@ -86,7 +81,7 @@ TEST_F(Font, TextsBlitOneGlyphPerVisibleCharacter) {
         SCOPED_TRACE(c.name);
         fake.reset();
         draw_text(c.text.c_str(), c.x, c.y, c.row);
-        EXPECT_EQ(blits(), c.expected);
+        EXPECT_EQ(fake.blits(), c.expected);
         EXPECT_EQ(text_width(c.text.c_str()), 8 * static_cast<std::int32_t>(c.text.size()));
     }
 }
@@ -95,7 +90,7 @@ TEST_F(Font, NegativeNumberShowsItsMinusAsABlankCell) {
     char text[16];
     std::snprintf(text, sizeof text, "%i", -5);
     draw_text(text, 100, 7, 0);
-    EXPECT_EQ(blits(), (std::vector<Blit>{{248, 0, 108, 7, 8, 8}}));
+    EXPECT_EQ(fake.blits(), (std::vector<Blit>{{248, 0, 108, 7, 8, 8}}));
 }
 
 TEST_F(Font, DrawCharWithoutGlyphDrawsNothing) {
@@ -104,7 +99,7 @@ TEST_F(Font, DrawCharWithoutGlyphDrawsNothing) {
     draw_char(255, 0, 0, 0);
     EXPECT_TRUE(fake.calls.empty());
     draw_char('!', 3, 4, 2);
-    EXPECT_EQ(blits(), (std::vector<Blit>{{288, 16, 3, 4, 8, 8}}));
+    EXPECT_EQ(fake.blits(), (std::vector<Blit>{{288, 16, 3, 4, 8, 8}}));
 }
 
 TEST(CentredX, HalvesTowardMinusInfinity) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-using Blit = std::array<std::int32_t, 6>;
 using Blits = std::vector<Blit>;
 
 // The blits a text makes: one per character that has a glyph.
@@ -36,11 +35,7 @@ void picture(Blits& out, const SheetRect& r, std::int32_t x, std::int32_t y) {
 }
 
 Blits drawn() {
-    Blits out;
-    for (const FakeCall& c : fake.of(Call::BLIT)) {
-        out.push_back(c.v);
-    }
-    return out;
+    return fake.blits();
 }
 
 Blits drawn_at_y(std::int32_t y) {
