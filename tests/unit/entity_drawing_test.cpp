@@ -13,10 +13,6 @@
 
 namespace {
 
-std::vector<Blit> fake.blits() {
-    return fake.blits();
-}
-
 Entity make(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t timer = 0,
             std::int32_t dx = 0, std::int32_t life = 0, const char* text = nullptr) {
     return {x, y, 0, 0, kind, 1, timer, dx, life, 2, text};

@@ -11,10 +11,6 @@
 
 namespace {
 
-std::vector<Blit> fake.blits() {
-    return fake.blits();
-}
-
 class Font : public ::testing::Test {
    protected:
     void SetUp() override { reset_world_for_test(); }
