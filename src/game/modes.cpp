@@ -32,14 +32,11 @@ void step_splash() {
         draw_splash_prompt();
     }
     if (game.button1 || game.button2) {
-        game.mode = MODE_TITLE;
+        // Nothing of a game exists yet, so this is the same clean switch as elsewhere.
+        switch_screen(MODE_TITLE);
         game.input_delay = 60;
         game.quit = 0;
-        game.level = 0;
-        game.intro_timer = 0;
-        game.game_over = 0;
         clear_canvas();
-        game.mode_timer = 0;
     }
 }
 
