@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands: `make run` and `make test` do all set-up on a fresh Debian 12.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)

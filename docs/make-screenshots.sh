@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Pictures of the game for the README, made by the headless simulator at 1x:
 #   make-screenshots.sh BUILD_DIR OUT_DIR
 # The simulator is deterministic for a seed and an input script, so the pictures

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Starts Zorvak7731 from the player's own folder, so that every user keeps an own
 # score table and nothing is ever written where the game is installed.
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Removes what `make install` put under a prefix (DESTDIR included by the caller):
 #   uninstall.sh ROOT
 # Players' folders under their homes, with their scores, are never touched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entity record and kinds. Everything that moves or lives for a while on the
 // playfield is one record in a fixed pool of ENTITY_COUNT slots; slot 0 is the
 // player's ship whenever a game or the demo runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's global variables: one record for the whole run, and the modes.
 #pragma once
 

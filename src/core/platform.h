@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game logic asks of the platform: drawing on the canvas, sounds and music.
 // The real versions live in src/platform; the unit tests link a recording fake.
 #pragma once

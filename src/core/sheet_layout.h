@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where every picture lives on the sprite sheet "data/graphics.bmp", in logical
 // units. The game draws from these rectangles and the asset generator paints into
 // them, so the two cannot disagree.

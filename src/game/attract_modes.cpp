@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The attract cycle after the splash: title and score table over the star field,
 // each shown for 900 frames, then a demo game played by the autopilot.
 #include "core/game_state.h"

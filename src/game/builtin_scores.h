@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table that stands in whenever "data/scores.lst" cannot be used.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timed text lines of a level's start and of the bonus: text, row and timing.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The initials of a new high score: a letter wheel, choose and delete, then the
 // entry is sorted into the table and saved.
 #include "core/game_state.h"

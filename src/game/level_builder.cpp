@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills the entity pool for the attract background, a new game or a later wave,
 // and pays the bonus of the wave just cleared.
 #include "game/level_builder.h"

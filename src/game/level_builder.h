@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the content of a screen or level in the entity pool, with the
 // end-of-level bonus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step of each screen, and the pieces of a running game that the demo and
 // play share. step_mode picks the screen's step by the current mode.
 #pragma once

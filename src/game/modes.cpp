@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's state machine: one step of the current screen per logic frame,
 // and the splash screen that the program starts on.
 #include "game/modes.h"

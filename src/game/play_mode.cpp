@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A game played by the player: pause, extra ships, levels and the game over.
 #include "core/entity.h"
 #include "core/game_state.h"

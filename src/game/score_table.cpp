@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The score table and its file. The file holds the 14 rows byte for byte in a
 // fixed little-endian layout, so old score files keep loading on any machine.
 #include "game/score_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of the fourteen best scores and its file "data/scores.lst".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of a running game that the demo and play share.
 #include <cstdint>
 #include <limits>

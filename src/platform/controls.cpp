@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons and keys into the button table, and the table into per-frame controls.
 #include "platform/controls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons and keys: one table of held states, and the per-frame controls read
 // from it before any game logic.
 #pragma once

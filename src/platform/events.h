@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The event side of the platform, as the frame loop sees it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The body of one logic frame, in its fixed order.
 #include "platform/frame.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame loop and the body of one logic frame, shared by the game, the
 // simulator and the tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame loop: pump, and run exactly one frame whenever at least one is due.
 #include "core/game_state.h"
 #include "platform/events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: start-up, the frame loop, and an orderly shutdown.
 #include <cstdlib>
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A thin seam over SDL_mixer, so that the rules of the sound slots and the volume
 // can be tested without a sound device. Each call maps onto one mixer call.
 #pragma once

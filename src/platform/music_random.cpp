@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module player behind the music draws from random() on the audio thread, and
 // random() shares its state with rand(). The game's own sequence would then depend
 // on when the audio thread runs, and a seeded game would not replay. Defining

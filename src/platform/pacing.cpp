@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame pacing: a frame falls due as soon as the clock passes last_tick; the part
 // of a frame left over stays in last_tick, which ends 0..13 ms ahead of now.
 #include "platform/pacing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame pacing: logic frames are counted off the millisecond clock on a fixed grid.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL's clock and event queue into the frame count and the button table.
 #include <SDL/SDL.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL objects shared between the platform's SDL files.
 #pragma once
 

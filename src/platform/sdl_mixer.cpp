@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mixer seam on SDL_mixer 1.2: one call each.
 #include <SDL/SDL_mixer.h>
 

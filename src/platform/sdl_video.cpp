@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen, the sprite sheet and the canvas, on SDL's surfaces. Logical units
 // become pixels here and nowhere else.
 //

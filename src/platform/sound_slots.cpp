@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each effect is decoded afresh from its file into a free slot and released once
 // its channel is found silent; the music is one looping track at a time.
 #include "platform/sound_slots.h"

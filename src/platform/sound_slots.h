@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound effects in eight slots, one looping music track, and the mixer's
 // lifetime. Everything here does nothing while audio is off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starting and stopping SDL, the screen and the mixer.
 #pragma once
 

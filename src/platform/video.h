@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen, the sprite sheet and the canvas. blit_sprite, clear_canvas and
 // load_canvas are declared for the game in core/platform.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop window's own keys: the picture's size and fullscreen. They change
 // only how the screen is shown, never the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-factor sizes for the desktop window and the nearest-neighbour scaler.
 #include "platform/window_scale.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop window: the game's 320 x 240 screen shown enlarged by a whole
 // factor, nearest-neighbour, so that the picture stays sharp. No SDL in here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws one slot of the entity pool: most kinds are one sprite centred on the
 // entity; explosions, stars, sparks and the text lines have rules of their own.
 #include "render/entity_drawing.h"

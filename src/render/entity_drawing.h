@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws one slot of the entity pool by its kind.
 #pragma once
 

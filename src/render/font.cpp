@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap font: every character takes an 8-unit cell, and only the letters,
 // digits and '!' have a glyph to blit.
 #include "render/font.h"

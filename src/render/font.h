@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap font: 8 x 8 glyphs from the sprite sheet, one blit per visible glyph.
 #pragma once
 

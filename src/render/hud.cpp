@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play HUD, shown in a game and in the demo.
 #include <cstdint>
 #include <cstdio>

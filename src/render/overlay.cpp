@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What lies over the entities each frame: the pause message and the screen of
 // the current mode; and the two texts the mode step draws itself.
 #include "render/overlay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The HUD and the texts and pictures of each screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens that draw_overlay puts over the entities, one per mode.
 #pragma once
 

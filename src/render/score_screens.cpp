@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The high-score table and the initials screen.
 #include <cstdint>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Explosions (which now and then leave a capsule), sparks, stars and the timed
 // texts: the decoration of the playfield.
 #include <cstdint>

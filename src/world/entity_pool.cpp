@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entity pool: first-fit allocation, the per-frame dispatch by kind and the
 // proximity test every collision goes through.
 #include "world/entity_pool.h"

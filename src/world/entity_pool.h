@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed pool of entities: first-fit allocation, per-frame dispatch by kind, and
 // the one proximity test of the game.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bombs, homing shots and homing bombs: steer, fall, hit the ship or leave, and
 // bombs mark their danger for the autopilot.
 #include <cstdint>

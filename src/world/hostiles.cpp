@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sweepers, wanderers and chasers: their moves, their fire, ramming the ship and
 // sinking out at the bottom; and the destruction of the ship.
 #include "world/hostiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostiles, their shots, and the destruction of the ship.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of behaviour for each entity kind; update_entity dispatches here.
 #pragma once
 

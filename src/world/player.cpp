@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's ship: its life states, the trigger and the three weapons, and the
 // move by the controls in play or by the autopilot in the demo.
 #include "world/player.h"

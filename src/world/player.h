@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's ship, its shots and the power-up capsule.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ship's shots in flight, what they hit and score, and the power-up capsule.
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The threat map: falling bombs mark the columns they endanger, and the autopilot
 // steps away from the heavier side. Entries and sums saturate instead of
 // overflowing, since in play nothing clears the map for a whole game.

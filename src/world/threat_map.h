@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The per-column danger tally that falling bombs write and the autopilot reads.
 #pragma once
 

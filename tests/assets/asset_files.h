@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the generated files back: SDL's BMP loader, and readable test names.
 #pragma once
 

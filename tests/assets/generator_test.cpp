@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator is deterministic: two runs write byte-identical files.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens SDL_mixer on SDL's dummy audio driver for a suite of tests, the way the
 // game opens it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three modules: the game's mixer loads them, and an independent player
 // (libxmp) renders each to sound that lasts at least 30 seconds before it loops.
 #include <xmp.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generated pictures, read back with SDL's BMP loader and checked against the
 // sheet layout the game draws from.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound effects: WAV files the mixer loads, of the right format and length,
 // loud enough for the game's low volume, and a splash jingle that is not.
 #include <algorithm>

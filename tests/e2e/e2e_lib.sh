@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Screenshots of the game's window and checks on them, on top of the helpers of
 # the integration tests. Usage: . "$(dirname "$0")/e2e_lib.sh" with the test's
 # arguments: game binary, data dir, integration dir, screen_probe binary.

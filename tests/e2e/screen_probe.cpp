@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compares a screenshot of the game's window with our own sprite sheet and
 // pictures, through the same logical-unit rule and sheet layout as the game.
 //

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # One session as a player has it: the splash pictures and the prompt in their
 # time, Clear to the title and its texts, a game with moves, a shot, a pause and
 # its end; then Tab and the window's close button as the other ways out.

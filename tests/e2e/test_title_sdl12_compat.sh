@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The title's texts on SDL 1.2 as reimplemented over SDL 2, whose colour
 # conversion rounds a little differently. Clear arrives there as symbol 0, so
 # Ctrl leaves the splash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the score file: any bytes in "data/scores.lst" are loaded, drawn as the
 // table, sorted as after an entry, and drawn again.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform for the fuzz target: draws nothing, records nothing, but stops
 // at once when the game asks for a picture outside the sprite sheet.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared helpers for the tests that run the real game binary.
 # Usage from a test: . "$(dirname "$0")/lib.sh"; then GAME, DATA and HERE are set.
 set -u

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The game logic must never include SDL: only src/platform talks to it, and the
 # platform's rule files (pacing, controls, sound slots, frame) stay free of it too.
 top=$1

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The game starts, runs its frames and exits cleanly on SIGTERM under SDL's dummy drivers.
 . "$(dirname "$0")/lib.sh"
 make_run_dir

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # `make install` into a staging tree whose paths hold blanks, the installed menu
 # entry's command run headless for each player's own folder, and uninstall.
 . "$(dirname "$0")/lib.sh"

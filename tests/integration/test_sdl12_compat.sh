@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The same binary runs on SDL 1.2 as reimplemented over SDL 2.
 . "$(dirname "$0")/lib.sh"
 [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ] || fail "libsdl1.2-compat is not installed"

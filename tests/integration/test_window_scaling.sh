@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The desktop window under X: a whole multiple of 320x240 with sharp pixels, the
 # F9/F10 sizes, fullscreen with Alt+Enter and F11, and the pause on a lost focus.
 . "$(dirname "$0")/lib.sh"

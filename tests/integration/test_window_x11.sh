@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The real window in an X server: caption, size, and every way to leave.
 . "$(dirname "$0")/lib.sh"
 start_xvfb

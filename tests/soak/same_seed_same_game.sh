@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Two runs of one seed must play the same game, frame for frame, and the music
 # playing beside it must change nothing: compares the final state hashes of
 # simulator runs through the attract cycle and demos, silent and with sound.

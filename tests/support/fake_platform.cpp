@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recording fake of the platform's drawing, mixer and event seams.
 #include "support/fake_platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A recording stand-in for the platform: what the game drew, loaded and played,
 // in order, with no display and no sound device.
 #pragma once

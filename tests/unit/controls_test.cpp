@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Buttons and keys into the button table, and the per-frame controls read from it.
 #include <gtest/gtest.h>
 

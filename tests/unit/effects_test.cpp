@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Explosions and the capsules they may leave, sparks, stars, banners and captions.
 #include <gtest/gtest.h>
 

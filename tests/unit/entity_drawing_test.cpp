@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing of the entity pool: each kind's sprite, its conditions and its place.
 #include <gtest/gtest.h>
 

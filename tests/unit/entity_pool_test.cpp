@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entity pool: first-fit allocation, the dispatch by kind, the overlap test.
 #include <gtest/gtest.h>
 

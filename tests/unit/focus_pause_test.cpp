@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window that loses the focus pauses a running game through button 2.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bitmap font: which glyphs a text blits, where, and how texts are centred.
 #include <gtest/gtest.h>
 

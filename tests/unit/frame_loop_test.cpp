@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame loop: quit is honoured at the checks, and every frame is drawn.
 #include <gtest/gtest.h>
 

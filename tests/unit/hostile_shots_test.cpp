@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bombs, homing shots and homing bombs: steering, falling, hitting the ship,
 // leaving, and the marks bombs leave for the autopilot.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sweepers, wanderers and chasers: moves, fire timers, edge turns, ramming and the
 // bottom; and the ship's destruction with its sparks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The initials screen: the letter wheel, choose and delete, and the finished
 // entry sorted into the table and saved.
 #include <gtest/gtest.h>

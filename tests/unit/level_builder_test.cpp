@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level builder: what each build puts in the pool, in which slots, from which
 // random draws, and the end-of-level bonus with its three lines.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole level replayed from a fixed seed and a scripted input: any change in the
 // order of random draws or of updates shows in the record.
 #include <gtest/gtest.h>

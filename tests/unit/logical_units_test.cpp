@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Three logical units make four pixels, truncating toward zero.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A clean world with a known score table, run inside a scratch directory with a
 // data/ folder, so that a saved table never lands in the build tree.
 #pragma once

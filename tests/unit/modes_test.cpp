@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mode machine: transitions and the fields they set, the splash timeline,
 // pause, extra ships, game over and the demo's end.
 #include <gtest/gtest.h>

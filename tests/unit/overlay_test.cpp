@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the overlay draws in one frame of each screen: texts with their places
 // and font rows, and pictures from the sprite sheet.
 #include <gtest/gtest.h>

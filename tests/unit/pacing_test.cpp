@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames are counted off the clock on a 14 ms grid, with a cap after a stall.
 #include <gtest/gtest.h>
 

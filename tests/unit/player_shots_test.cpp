@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ship's shots: flight, the helix swing, leaving, what they hit and score; and
 // the capsule's fall and pick-up.
 #include <gtest/gtest.h>

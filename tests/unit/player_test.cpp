@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ship: trigger latch, weapon limits, the intro, moving and clamping, losing a
 // ship and coming back, and the three explosions of a kill.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The score table: its file in both directions, the built-in table, the safe
 // save, and the order of the rows.
 #include <fcntl.h>

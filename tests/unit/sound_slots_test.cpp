@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eight sound slots, released once their sound has ended; one music track.
 #include <gtest/gtest.h>
 

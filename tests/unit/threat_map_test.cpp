@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The threat map: the marks a bomb leaves, and the autopilot's step away from danger.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop window's whole-factor sizes and the nearest-neighbour scaler.
 #include <gtest/gtest.h>
 

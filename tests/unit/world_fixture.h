@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting up the playfield by hand for the behaviour tests.
 #pragma once
 

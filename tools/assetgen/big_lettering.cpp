@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "big_lettering.h"
 
 #include "font_glyphs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Large lettering for the splash pictures: the font's designs blown up into
 // blocks, shaded from top to bottom and set off by a drop shadow.
 #pragma once

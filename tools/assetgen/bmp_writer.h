@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows BMP output: uncompressed, 24 bits a pixel, bottom row first.
 #pragma once
 

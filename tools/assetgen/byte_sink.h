@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Little-endian byte output shared by the file writers.
 #pragma once
 

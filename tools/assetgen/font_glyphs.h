@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The letters: one 8 x 8 design per character, painted into the four font rows of
 // the sheet, each row in its own colours.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A plain RGB picture in memory, painted by the generator and written as a BMP.
 #pragma once
 

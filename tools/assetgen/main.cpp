@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zorvak-assetgen <outdir>: writes every picture, sound and piece of music the game
 // loads. The same sources always give the same bytes.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three tunes: bright for the title, driving for play, calm for the initials.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band every tune draws from: sampled waveforms with their envelopes.
 #pragma once
 

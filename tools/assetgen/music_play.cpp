@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play tune: A minor, octave bass and a busy beat under a syncopated lead.
 #include "music.h"
 #include "note_tables.h"

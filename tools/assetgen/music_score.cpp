@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The initials tune: F major, slow, a bell arpeggio under a soft flute.
 #include "music.h"
 #include "note_tables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title tune: C major, a bouncing arpeggio under a bright pulse lead.
 #include "music.h"
 #include "note_tables.h"

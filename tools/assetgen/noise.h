@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator's own noise: a 32-bit xorshift with a fixed seed per use, so every
 // run paints and sounds the same.
 #pragma once

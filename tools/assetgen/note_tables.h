@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tunes written as text: melodies as note tables, chords one a bar, and one-bar
 // rhythm templates that the arranger lays over the chords.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures written as rows of characters: each character names a palette colour,
 // '.' is left alone (transparent on the sheet).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sprite sheet: the font and every sprite on a magenta ground.
 #pragma once
 

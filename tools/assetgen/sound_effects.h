@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six sound effects, synthesised at 22050 Hz. The game plays them quietly
 // (volume 20 of 128), so they are loud; the splash jingle plays at full volume
 // before the game's volume is set, so it is kept moderate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "splash_art.h"
 
 #include "big_lettering.h"

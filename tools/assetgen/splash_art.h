@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two canvas pictures of the splash screen: the maker's card and the title art.
 #pragma once
 

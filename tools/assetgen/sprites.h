@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ship, the three hostiles, shots, capsule, explosion frames and the star and
 // spark shades, each painted into its box of the sheet.
 #pragma once

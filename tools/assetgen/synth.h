@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small building blocks for synthesised sound: waveforms, envelopes, filters and
 // the conversion of a float signal to 16-bit samples.
 #pragma once

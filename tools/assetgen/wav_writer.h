@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WAV output: PCM, 16-bit signed, mono.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A music module in the form the XM format stores it: instruments with one sampled
 // waveform each, patterns of rows of note cells, and the order the patterns play in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "xm_writer.h"
 
 #include <cstdio>

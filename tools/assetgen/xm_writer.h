@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes an XmModule as an Extended Module file that SDL_mixer's module reader
 // (libmikmod) and other players accept: version 1.04, 16-bit delta samples.
 #pragma once

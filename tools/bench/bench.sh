@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The benchmark: instructions per frame counted by callgrind on the headless
 # simulator, against the handheld's budget of 2.8 million cycles per frame
 # (200 MHz x 14 ms); the simulator's speed in wall time; and the game's CPU use

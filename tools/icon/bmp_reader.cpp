@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small reader for uncompressed 24- and 32-bit BMP files.
 #include "bmp_reader.h"
 

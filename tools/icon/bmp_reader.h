@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the uncompressed Windows BMP pictures our asset generator writes.
 #pragma once
 

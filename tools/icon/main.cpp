@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zorvak-icongen: the menu icon, the ship from our own sprite sheet.
 //
 //   zorvak-icongen GRAPHICS.bmp OUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scenes of the benchmark, reached through the game's own mode steps and
 // level builder.
 #include "bench_scenes.h"

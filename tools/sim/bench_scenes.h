@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fixed scenes for measuring the cost of a frame: each is reached by running
 // real frames from the start of a run, so it is the same on every run.
 #pragma once

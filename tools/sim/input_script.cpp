@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and applying the simulator's input scripts.
 #include "input_script.h"
 

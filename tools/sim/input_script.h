@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted buttons for the simulator: per frame range, the buttons held.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules a soak run checks after every frame.
 #include "invariants.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rules that must hold after every frame of any run; the soak runs check them.
 #pragma once
 

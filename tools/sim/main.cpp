@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // zorvak-sim: the real game logic and drawing, frame after frame with no clock,
 // under SDL's dummy drivers; scripted buttons, snapshots and statistics.
 //

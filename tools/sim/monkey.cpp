@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random buttons for soak runs: everything but Select, which would end the run.
 #include "monkey.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A restless player for soak runs: random buttons held for random spells.
 #pragma once
 

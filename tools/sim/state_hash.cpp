@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FNV-1a over every field of the game state, the entity pool and the score table.
 #include "state_hash.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A hash of the game state built from field values (never raw bytes: a caption's
 // text is a pointer, so its characters are hashed instead).
 #pragma once
