@@ -27,8 +27,8 @@ constexpr std::int32_t next_draw(AdditiveGenerator& g) {
     const std::uint32_t sum =
         static_cast<std::uint32_t>(g.state[g.front]) + static_cast<std::uint32_t>(g.state[g.rear]);
     g.state[g.front] = static_cast<std::int32_t>(sum);
-    g.front = (g.front + 1) % STATE_WORDS;
-    g.rear = (g.rear + 1) % STATE_WORDS;
+    g.front = g.front + 1 == STATE_WORDS ? 0 : g.front + 1;
+    g.rear = g.rear + 1 == STATE_WORDS ? 0 : g.rear + 1;
     return static_cast<std::int32_t>(sum >> 1);  // the weakest bit is dropped
 }
 
