@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean install uninstall screenshots
+.PHONY: all deps configure build run test bench clean install uninstall screenshots web serve-web
 
 all: build
 
@@ -20,7 +20,7 @@ build: configure
 run: build
 	cd $(BUILD_DIR) && ./zorvak7731
 
-test: build
+test: build web
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The desktop release under PREFIX; DESTDIR stages it elsewhere, as packagers do.
@@ -42,5 +42,19 @@ bench: build
 screenshots: build
 	docs/make-screenshots.sh "$(BUILD_DIR)" docs
 
+# The game in a web page, in build-web/, from the desktop build's assets.
+WEB_DIR ?= build-web
+WEB_PORT ?= 8731
+EMENV = EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+
+web: build
+	$(EMENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DZORVAK_HOST_DATA=$(abspath $(BUILD_DIR))/data >/dev/null
+	$(EMENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	@echo "The game is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WEB_DIR)
