@@ -86,6 +86,8 @@ function wantStart() {
 
 var Module = {
   canvas: document.getElementById('canvas'),
+  // The sounds are read from the package and decoded when the game loads them.
+  noAudioDecoding: true,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onRuntimeInitialized: () => {
@@ -117,6 +119,17 @@ window.addEventListener('keyup', (event) => {
 }, true);
 window.addEventListener('pointerdown', wantStart, true);
 window.addEventListener('touchstart', wantStart, true);
+
+// Not every first gesture lets a page start its sound (a touch only does when it
+// ends, a lone Shift never): the sound starts with the first one that does.
+function resumeSound() {
+  if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'suspended') {
+    SDL.audioContext.resume().catch(() => {});
+  }
+}
+for (const type of ['keydown', 'keyup', 'pointerup', 'touchend', 'click']) {
+  window.addEventListener(type, resumeSound, true);
+}
 
 document.getElementById('full').addEventListener('click', (event) => {
   event.currentTarget.blur();

@@ -72,8 +72,13 @@ async function openBrowser() {
 async function openPage(url, { touch = false } = {}) {
   const page = await browser.newPage();
   page.problems = [];
+  // The game prints only when something fails (a file, the sound), and the
+  // browser's SDL warns about the same: any of these lines is a fault.
+  // (Chromium's hint about reading a canvas back comes from this test's shots.)
   page.on('console', (m) => {
-    if (m.type() === 'error') page.problems.push(`console: ${m.text()}`);
+    if (!['error', 'warn', 'log'].includes(m.type())) return;
+    if (m.text().startsWith('Canvas2D: Multiple readback')) return;
+    page.problems.push(`console ${m.type()}: ${m.text()}`);
   });
   page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
   page.on('requestfailed', (r) => page.problems.push(`failed: ${r.url()}`));
@@ -169,6 +174,19 @@ async function startToTitle(page, { startBy, button1 }) {
   await expectText(page, 15, 32, 98, 0, 'PRESS CTRL OR BUTTON 1');
   await button1();
   await expectText(page, 5, 56, 16, 2, 'ZORVAK 7731!');
+  // The start was a gesture that lets the page play sound, and the title's music
+  // (rendered from its module) is playing in a loop.
+  const sound = () => page.evaluate(() => ({
+    context: SDL.audioContext ? SDL.audioContext.state : 'none',
+    music: !!SDL.music.audio && !SDL.music.audio.paused && SDL.music.audio.loop === true,
+  }));
+  if (!(await waitUntil(3, async () => {
+    const now = await sound();
+    return now.context === 'running' && now.music;
+  }))) {
+    fail(`no music on the title: ${JSON.stringify(await sound())}`);
+  }
+  ok("the sound runs and the title's music loops");
 }
 
 // A press as a player makes it, long enough for a frame to see the key held
@@ -227,7 +245,7 @@ async function reportTitleCpu(page) {
 async function session(url) {
   const page = await openPage(url);
   await startToTitle(page, {
-    startBy: () => tapKey(page, 'Shift'),
+    startBy: () => tapKey(page, 'Enter'),
     button1: () => tapKey(page, 'Control'),
   });
   const times = await page.evaluate(() => window.zorvakPage);
@@ -287,7 +305,7 @@ async function session(url) {
   await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
   ok('a hidden page pauses the game');
   noProblems(page);
-  ok('no console error and no failed request');
+  ok('no console message and no failed request');
 }
 
 async function touch(url) {
@@ -325,7 +343,7 @@ async function touch(url) {
   }, () => page.touchscreen.touchEnd(), 1, 'the stick pushed up and right', { rising: true });
   await expectShot(page, () => tap(button1), 'button 1');
   noProblems(page);
-  ok('no console error and no failed request');
+  ok('no console message and no failed request');
 }
 
 // A table of 14 rows as the game stores it: initials, score, level, newest flag.
@@ -344,7 +362,7 @@ async function scores(url) {
   const page = await openPage(url);
   await page.evaluate(() => localStorage.setItem('zorvak7731.scores', 'not a table'));
   await page.reload({ waitUntil: 'load' });
-  await tapKey(page, 'Shift');
+  await tapKey(page, 'Enter');
   await waitUntil(5, () => page.evaluate(() => window.zorvakPage.running));
   const damaged = await page.evaluate(() => FS.analyzePath('/data/scores.lst').exists);
   if (damaged) fail('a damaged stored table reached the game');
@@ -353,7 +371,7 @@ async function scores(url) {
   const table = storedTable();
   await page.evaluate((t) => localStorage.setItem('zorvak7731.scores', t), table);
   await page.reload({ waitUntil: 'load' });
-  await tapKey(page, 'Shift');
+  await tapKey(page, 'Enter');
   await expectText(page, 15, 32, 98, 0, 'PRESS CTRL OR BUTTON 1');
   await tapKey(page, 'Control');
   // The attract cycle: the title, a demo game, then the table.
@@ -372,7 +390,7 @@ async function scores(url) {
   if (stored !== table) fail('hiding the page did not store the table');
   ok('hiding the page stores the table');
   noProblems(page);
-  ok('no console error and no failed request');
+  ok('no console message and no failed request');
 }
 
 const scenarios = { session, touch, scores };
