@@ -43,13 +43,18 @@ target_link_options(zorvak7731 PRIVATE ${WEB_COMPILE}
 add_dependencies(zorvak7731 web_data)
 set_property(TARGET zorvak7731 APPEND PROPERTY LINK_DEPENDS ${WEB_STAGED})
 
-# The page and its script next to the program.
+# The page and its script next to the program, and the sizes at every build.
+set(WEB_PAGE)
 foreach(file index.html page.js)
-  add_custom_command(TARGET zorvak7731 POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${file} ${CMAKE_BINARY_DIR}/${file})
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${file} ${CMAKE_BINARY_DIR}/${file}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${file})
+  list(APPEND WEB_PAGE ${CMAKE_BINARY_DIR}/${file})
 endforeach()
-add_custom_command(TARGET zorvak7731 POST_BUILD
+add_custom_target(web_page ALL DEPENDS ${WEB_PAGE})
+add_custom_target(web_report ALL
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/report-size.sh ${CMAKE_BINARY_DIR})
+add_dependencies(web_report web_page zorvak7731)
 
 # The simulator for node, in one file: the same game as on x86-64, seed for seed.
 file(GLOB WEB_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)

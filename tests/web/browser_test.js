@@ -260,6 +260,19 @@ async function session(url) {
   }
   ok(`everything loaded is under ${TRANSFER_GOAL} bytes`);
 
+  // The screen at the largest whole factor that fits (the game area of an 800 x
+  // 600 page takes 2), centred; no touch controls without a touch screen.
+  const box = await page.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left, w: r.width, h: r.height, rendering: getComputedStyle(c).imageRendering };
+  });
+  if (box.w !== 640 || box.h !== 480 || box.x !== 80 || box.rendering !== 'pixelated') {
+    fail(`the canvas is not shown at 2x, centred, with sharp pixels: ${JSON.stringify(box)}`);
+  }
+  ok('the screen at 2x, centred, with sharp pixels');
+  if (await page.$eval('#stick', (e) => getComputedStyle(e).display !== 'none')) {
+    fail('touch controls shown without a touch screen');
+  }
   await expectText(page, 5, 24, 32, 0, 'PRESS CTRL TO START');
   await expectText(page, 5, 56, 48, 3, ' 100 POINTS PLUS BONUS');
   await expectText(page, 5, 40, 128, 0, '    ARE DANGEROUS');
@@ -286,9 +299,18 @@ async function session(url) {
   }
   ok('Backspace pauses and resumes');
 
-  // Escape and Tab do nothing to the game: it runs on.
-  await tapKey(page, 'Escape');
-  await tapKey(page, 'Tab');
+  // Escape and Tab leave the full screen and do nothing to the game: it runs on.
+  for (const key of ['Escape', 'Tab']) {
+    await page.click('#full');
+    if (!(await waitUntil(3, () => page.evaluate(() => document.fullscreenElement !== null)))) {
+      fail('the button did not switch to the full screen');
+    }
+    await tapKey(page, key);
+    if (!(await waitUntil(3, () => page.evaluate(() => document.fullscreenElement === null)))) {
+      fail(`${key} did not leave the full screen`);
+    }
+  }
+  ok('the button switches to the full screen; Escape and Tab leave it');
   const before = await shipX(page);
   await sleep(300);
   if (before === null || (await page.evaluate(() => window.zorvakPage.running)) !== true) {
