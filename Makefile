@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean install uninstall screenshots web serve-web
+.PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
 
 all: build
 
@@ -33,6 +33,10 @@ install: build
 # Removes what install put there; the players' own folders and scores stay.
 uninstall:
 	packaging/uninstall.sh "$(DESTDIR)$(PREFIX)"
+
+# The Debian package, dist/zorvak7731_VERSION-1_ARCH.deb, from the hardened build.
+deb: build
+	packaging/make-deb.sh $(BUILD_DIR) dist
 
 # Instructions per frame against the handheld's budget, simulator speed, idle CPU.
 bench: build
