@@ -8,6 +8,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "core/platform.h"
 #include "core/sheet_layout.h"
 #include "render/font.h"

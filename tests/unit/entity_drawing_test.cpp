@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/entity.h"
+#include "core/global_tables.h"
 #include "core/game_state.h"
 #include "platform/frame.h"
 #include "render/entity_drawing.h"

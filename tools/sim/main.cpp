@@ -26,6 +26,7 @@
 #include "bench_scenes.h"
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "game/score_table.h"
 #include "input_script.h"
 #include "invariants.h"
@@ -214,12 +215,12 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", options.audio ? "dummy" : "none", 1);
 
     std::srand(static_cast<unsigned>(options.seed));
+    reset_global_tables();
     if (start_up() != 0) {
         leave_scratch_directory();
         return 1;
     }
     load_scores();
-    store_start_values();
 
     if (!options.bench_scene.empty() && !reach_bench_scene(options.bench_scene.c_str())) {
         shut_down();
