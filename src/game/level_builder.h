@@ -9,4 +9,3 @@
 
 // -1: the attract background; 1: a new game; 2 and above: level n (or n again).
 void build_level(std::int32_t n);
-

@@ -26,7 +26,6 @@ enum HandheldButton : std::int32_t {
     BUTTON_VOLUME_DOWN = 17,
 };
 
-
 // Key symbol values that the desktop layout maps (SDL 1.2's numbering).
 enum KeySymbol : std::int32_t {
     KEY_UNKNOWN = 0,
