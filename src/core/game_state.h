@@ -19,29 +19,35 @@ enum PowerupKind : std::int32_t {
     POWERUP_HELIX = 1,
 };
 
+// A run starts on the splash screen: its countdown, and the frames during which
+// the controls read idle, so that the first picture cannot be skipped at once.
+constexpr std::int32_t SPLASH_FRAMES = 600;
+constexpr std::int32_t START_INPUT_DELAY = 700;
+
 // The game's global variables, each with its value before the first frame:
 // GameState{} is the start of a run. best_score is filled in by the score table's
 // load and last_tick by the clock after SDL starts.
 struct GameState {
     std::int32_t mode = MODE_SPLASH;  // current GameMode (a plain integer: any value may occur)
-    std::int32_t mode_timer = 600;    // splash countdown, screen set-up flag, demo frames, cursor
-    std::int32_t input_delay = 700;   // frames during which every control reads idle
-    std::int32_t quit = 0;            // leave the frame loop after the current frame
-    std::int32_t frames_due = 0;      // logic frames counted off the clock and not yet run
-    std::uint32_t last_tick = 0;      // ms up to which frames have been counted, on a 14 ms grid
-    std::int32_t move_x = 0;          // per-frame direction: -2, 0 or +2
-    std::int32_t move_y = 0;          // per-frame direction: -1, 0 or +1
-    std::int32_t button1 = 0;         // fire, start, choose
-    std::int32_t button2 = 0;         // pause, delete
-    std::int32_t volume = 20;         // master volume 0..100
-    std::int32_t volume_dirty = 1;    // the volume must still be handed to the mixer
-    std::int32_t audio_ok = 0;        // the mixer is open and usable
-    std::int32_t score = 0;           // the current score
-    std::int32_t best_score = 0;      // the high score shown by the HUD; never lowered
-    std::int32_t level = 0;           // the level being played; 0 outside a game
-    std::int32_t hostiles_left = 0;   // hostiles still in the wave; 0 or less ends the level
-    std::int32_t intro_timer = 0;     // level intro (300); title and table display countdown (900)
-    std::int32_t powerup_timer = 0;   // frames left of the running power-up
+    std::int32_t mode_timer =
+        SPLASH_FRAMES;  // splash countdown, screen set-up flag, demo frames, cursor
+    std::int32_t input_delay = START_INPUT_DELAY;  // frames during which every control reads idle
+    std::int32_t quit = 0;                         // leave the frame loop after the current frame
+    std::int32_t frames_due = 0;     // logic frames counted off the clock and not yet run
+    std::uint32_t last_tick = 0;     // ms up to which frames have been counted, on a 14 ms grid
+    std::int32_t move_x = 0;         // per-frame direction: -2, 0 or +2
+    std::int32_t move_y = 0;         // per-frame direction: -1, 0 or +1
+    std::int32_t button1 = 0;        // fire, start, choose
+    std::int32_t button2 = 0;        // pause, delete
+    std::int32_t volume = 20;        // master volume 0..100
+    std::int32_t volume_dirty = 1;   // the volume must still be handed to the mixer
+    std::int32_t audio_ok = 0;       // the mixer is open and usable
+    std::int32_t score = 0;          // the current score
+    std::int32_t best_score = 0;     // the high score shown by the HUD; never lowered
+    std::int32_t level = 0;          // the level being played; 0 outside a game
+    std::int32_t hostiles_left = 0;  // hostiles still in the wave; 0 or less ends the level
+    std::int32_t intro_timer = 0;    // level intro (300); title and table display countdown (900)
+    std::int32_t powerup_timer = 0;  // frames left of the running power-up
     std::int32_t powerup_kind = POWERUP_UNLIMITED;  // POWERUP_UNLIMITED or POWERUP_HELIX
     std::int32_t pause = 0;              // 0 running, 1 paused, -15..-1 cool-down after unpausing
     std::int32_t game_over = 0;          // the last ship is lost

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The player's ship: its life states, the trigger and the three weapons, and the
 // move by the controls in play or by the autopilot in the demo.
-#include "world/player.h"
-
 #include <cstdint>
 #include <cstdlib>
 
@@ -44,10 +42,6 @@ constexpr std::int32_t HELIX_LIMIT = 5;
 constexpr std::int32_t HELIX_SIDE = 6;
 constexpr std::int32_t HELIX_RISE = 8;
 constexpr std::int32_t HELIX_SWING = 16;
-
-constexpr std::int32_t EXPLOSION_GRID = 3;
-constexpr std::int32_t EXPLOSION_SPACING = 4;
-constexpr std::int32_t EXPLOSION_DELAY_RANGE = 48;
 
 struct GameOverCaption {
     const char* text;
@@ -182,14 +176,4 @@ void update_player(Entity& ship) {
     use_trigger(ship);
     move_ship(ship);
     clamp_ship(ship);
-}
-
-void spawn_explosions(std::int32_t x, std::int32_t y) {
-    for (std::int32_t i = 0; i < 3; ++i) {
-        const std::int32_t ox = std::rand() % EXPLOSION_GRID;
-        const std::int32_t oy = std::rand() % EXPLOSION_GRID;
-        const std::int32_t delay = std::rand() % EXPLOSION_DELAY_RANGE;
-        spawn_entity(KIND_EXPLOSION, x - EXPLOSION_SPACING + EXPLOSION_SPACING * ox,
-                     y - EXPLOSION_SPACING + EXPLOSION_SPACING * oy, 0, delay, 0, nullptr, 0, 0);
-    }
 }

@@ -5,9 +5,9 @@
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "world/effects.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
-#include "world/player.h"
 
 namespace {
 
