@@ -9,14 +9,15 @@
 #include <cstdint>
 
 #include "core/entity.h"
+#include "core/playfield.h"
 
 struct ScoreEntry;  // game/score_table.h
 struct SoundSlot;   // platform/sound_slots.h
 struct MixMusic;    // platform/mixer.h
 
-constexpr std::int32_t THREAT_COLUMNS = 240;          // one per playfield column
-constexpr std::int32_t SCORE_ROWS = 14;               // the table proper, best first
-constexpr std::int32_t SCORE_ENTRY_ROW = SCORE_ROWS;  // index of the row being typed
+constexpr std::int32_t THREAT_COLUMNS = PLAYFIELD_WIDTH;  // one per playfield column
+constexpr std::int32_t SCORE_ROWS = 14;                   // the table proper, best first
+constexpr std::int32_t SCORE_ENTRY_ROW = SCORE_ROWS;      // index of the row being typed
 constexpr std::int32_t SCORE_TABLE_ROWS = SCORE_ROWS + 1;
 constexpr std::int32_t BONUS_TEXT_SIZE = 32;
 constexpr std::int32_t TIME_TEXT_SIZE = 32;
@@ -25,17 +26,17 @@ constexpr std::int32_t TOTAL_TEXT_SIZE = 64;
 constexpr std::int32_t BUTTON_STATE_SIZE = 512;
 constexpr std::int32_t SOUND_SLOT_COUNT = 8;  // the mixer's eight channels
 
-extern std::array<Entity, ENTITY_COUNT> entity_pool;  // all that moves; slot 0 the ship in a game
-extern std::array<std::int32_t, THREAT_COLUMNS>
-    threat_map;  // bombs' danger per column, for the autopilot
-extern std::array<ScoreEntry, SCORE_TABLE_ROWS>
-    score_table;                          // the 14 best and the entry being typed
-extern char bonus_text[BONUS_TEXT_SIZE];  // bonus lines of the level just cleared,
-extern char time_text[TIME_TEXT_SIZE];    // which captions point at,
-extern char total_text[TOTAL_TEXT_SIZE];  // so they live for the whole run
+// clang-format off
+extern std::array<Entity, ENTITY_COUNT> entity_pool;              // all that moves; slot 0 the ship
+extern std::array<std::int32_t, THREAT_COLUMNS> threat_map;       // bombs' danger, for the autopilot
+extern std::array<ScoreEntry, SCORE_TABLE_ROWS> score_table;      // the 14 best, and the new entry
+extern char bonus_text[BONUS_TEXT_SIZE];                          // the bonus lines, which captions
+extern char time_text[TIME_TEXT_SIZE];                            //   point at: they live for the
+extern char total_text[TOTAL_TEXT_SIZE];                          //   whole run
 extern std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state;  // buttons and keys held now
-extern std::array<SoundSlot, SOUND_SLOT_COUNT> sound_slots;  // effects playing, each with its chunk
-extern MixMusic* music;                                      // the looping music track, or null
+extern std::array<SoundSlot, SOUND_SLOT_COUNT> sound_slots;       // effects playing, with chunks
+extern MixMusic* music;                                           // the looping track, or null
+// clang-format on
 
 // The game state and every table above as they are before the first frame: the
 // pool, threat map, score table and bonus texts zero, no button held, every sound

@@ -10,16 +10,15 @@
 #include "core/game_state.h"
 #include "core/global_tables.h"
 #include "core/platform.h"
+#include "core/playfield.h"
 #include "core/sheet_layout.h"
 #include "render/font.h"
 
 namespace {
 
-constexpr std::int32_t INTRO_FRAMES = 300;  // hostiles and banner hide on the intro's first frame
 constexpr std::int32_t TEXT_COLUMNS = 31;
 constexpr std::int32_t BANNER_Y = 104;
 constexpr std::int32_t EXPLOSION_LAST_VISIBLE = 31;
-constexpr std::int32_t SUBUNITS = 64;  // sparks move in 1/64 unit
 
 enum class Shown : std::int32_t {
     NEVER,        // no kind
@@ -66,7 +65,7 @@ bool rule_holds(Shown shown, const Entity& e) {
             return true;
         case Shown::WHEN_ALIVE:
             return e.life >= 1;
-        case Shown::AFTER_INTRO:
+        case Shown::AFTER_INTRO:  // hidden on the intro's first frame
             return game.intro_timer < INTRO_FRAMES;
         default:
             return false;
@@ -86,7 +85,7 @@ void draw_star(const Entity& e) {
 
 void draw_spark(const Entity& e) {
     // Sparks fade as dx counts down, so the shade runs the other way to a star's.
-    blit_at(spark_shade_rect((255 - e.dx) / 64), e.x / SUBUNITS, e.y / SUBUNITS);
+    blit_at(spark_shade_rect((255 - e.dx) / 64), e.x / SPARK_SUBUNITS, e.y / SPARK_SUBUNITS);
 }
 
 void draw_centred_line(const char* text, std::int32_t y, std::int32_t row) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/entity.h"
+#include "core/playfield.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
 
@@ -17,17 +18,15 @@ constexpr std::int32_t CAPSULE_CHANCE_BELOW = 2;  // 2 in 100
 constexpr std::int32_t POWERUP_KINDS = 2;
 
 constexpr std::int32_t SPARK_FADE = 4;
-constexpr std::int32_t SPARK_MAX_X = 239 * 64;
-constexpr std::int32_t SPARK_MAX_Y = 319 * 64;  // sparks may fall below the playfield
-
-constexpr std::int32_t STAR_MAX_Y = 159;
+constexpr std::int32_t SPARK_MAX_X = PLAYFIELD_MAX_X * SPARK_SUBUNITS;
+// Sparks may fall a whole field's height below the playfield.
+constexpr std::int32_t SPARK_MAX_Y = (PLAYFIELD_MAX_Y + PLAYFIELD_HEIGHT) * SPARK_SUBUNITS;
 
 constexpr std::int32_t EXPLOSIONS_PER_KILL = 3;
 constexpr std::int32_t EXPLOSION_GRID = 3;
 constexpr std::int32_t EXPLOSION_SPACING = 4;
 constexpr std::int32_t EXPLOSION_DELAY_RANGE = 48;
 
-constexpr std::int32_t SPARK_SCALE = 64;
 constexpr std::int32_t SPARK_COUNT = 384;
 constexpr std::int32_t SPARK_BRIGHT_CHANCE = 3;  // bright when rand() % 3 is 2
 constexpr std::int32_t SPARK_SPEED_RANGE = 256;
@@ -63,7 +62,7 @@ void update_spark(Entity& spark) {
 
 void update_star(Entity& star) {
     star.y += star.timer;
-    if (star.y > STAR_MAX_Y) {
+    if (star.y > PLAYFIELD_MAX_Y) {
         star.y = 0;  // back to the top of the same column; the overshoot is dropped
     }
 }
@@ -100,8 +99,8 @@ void burst_sparks(std::int32_t x, std::int32_t y) {
             continue;  // the pool is full: the spark is lost, its numbers drawn all the same
         }
         const std::int32_t slot =
-            spawn_entity_from(next_slot, KIND_SPARK, x * SPARK_SCALE, y * SPARK_SCALE, brightness,
-                              SPARK_LIFE, 0, nullptr, vx, vy);
+            spawn_entity_from(next_slot, KIND_SPARK, x * SPARK_SUBUNITS, y * SPARK_SUBUNITS,
+                              brightness, SPARK_LIFE, 0, nullptr, vx, vy);
         next_slot = slot < 0 ? -1 : slot + 1;
     }
 }

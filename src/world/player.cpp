@@ -7,6 +7,7 @@
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "core/playfield.h"
 #include "game/level_builder.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
@@ -15,15 +16,10 @@
 namespace {
 
 constexpr std::int32_t RESPAWN_X = 150;
-constexpr std::int32_t RESPAWN_Y = 144;
+constexpr std::int32_t RESPAWN_Y = SHIP_MAX_Y;
 constexpr std::int32_t RESPAWN_COUNTDOWN = -180;
 constexpr std::int32_t RESPAWN_LIFE = 10;
 constexpr std::int32_t GAME_OVER_INPUT_DELAY = 480;
-
-constexpr std::int32_t MIN_X = 8;
-constexpr std::int32_t MAX_X = 232;
-constexpr std::int32_t MIN_Y = 96;
-constexpr std::int32_t MAX_Y = 144;
 
 // The demo ship settles on the middle during an intro: 118 when even, 119 when odd.
 constexpr std::int32_t RECENTRE_ABOVE = 118;
@@ -148,17 +144,17 @@ void move_ship(Entity& ship) {
 }
 
 void clamp_ship(Entity& ship) {
-    if (ship.x < MIN_X) {
-        ship.x = MIN_X;
+    if (ship.x < SHIP_MIN_X) {
+        ship.x = SHIP_MIN_X;
     }
-    if (ship.y < MIN_Y) {
-        ship.y = MIN_Y;
+    if (ship.y < SHIP_MIN_Y) {
+        ship.y = SHIP_MIN_Y;
     }
-    if (ship.x > MAX_X) {
-        ship.x = MAX_X;
+    if (ship.x > SHIP_MAX_X) {
+        ship.x = SHIP_MAX_X;
     }
-    if (ship.y > MAX_Y) {
-        ship.y = MAX_Y;
+    if (ship.y > SHIP_MAX_Y) {
+        ship.y = SHIP_MAX_Y;
     }
 }
 

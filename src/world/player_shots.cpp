@@ -5,6 +5,7 @@
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "core/playfield.h"
 #include "world/effects.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
@@ -17,10 +18,7 @@ constexpr std::int32_t HELIX_TURN = 1;
 constexpr std::int32_t HELIX_SWING_FACTOR = -32;
 constexpr std::int32_t RELEASE_RISE = 16;  // a shot homing bomb lets go this far above the hit
 
-constexpr std::int32_t PLAYFIELD_MAX_X = 239;
-constexpr std::int32_t PLAYFIELD_MAX_Y = 159;
-
-constexpr std::int32_t CAPSULE_FLOOR = 144;
+constexpr std::int32_t CAPSULE_FLOOR = SHIP_MAX_Y;  // the ship's lowest line
 constexpr std::int32_t PICK_UP_RADIUS = 12;
 constexpr std::int32_t POWERUP_FRAMES = 360;
 

@@ -6,6 +6,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/playfield.h"
 #include "world/threat_map.h"
 
 namespace {
@@ -32,8 +33,8 @@ bool in_a_game() {
 bool just_reset_the_score() {
     const bool attract =
         (game.mode == MODE_TITLE || game.mode == MODE_SCORES || game.mode == MODE_PLAY) &&
-        game.intro_timer == 899;
-    const bool new_game = in_a_game() && game.level == 1 && game.level_clock == -300;
+        game.intro_timer == ATTRACT_FRAMES - 1;
+    const bool new_game = in_a_game() && game.level == 1 && game.level_clock == -INTRO_FRAMES;
     return game.score == 0 && (attract || new_game);
 }
 
