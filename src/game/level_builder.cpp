@@ -152,7 +152,7 @@ void build_new_game() {
     game.hostiles_left = ROW_LENGTH;
     for (const CaptionRecipe& c : FIRST_LEVEL_CAPTIONS)
         spawn_caption(c);
-    game.extra_life_at = 50000;
+    game.extra_life_at = GameState{}.extra_life_at;  // the first threshold again
     game.intro_timer = INTRO_FRAMES;
     game.level_par = FIRST_LEVEL_PAR;
     game.level_clock = -INTRO_FRAMES;
