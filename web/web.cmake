@@ -58,6 +58,8 @@ add_dependencies(web_report web_page zorvak7731)
 
 # The simulator for node, in one file: the same game as on x86-64, seed for seed.
 file(GLOB WEB_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)
-add_executable(zorvak-sim ${WEB_SIM_SOURCES} tools/headless/headless_platform.cpp)
+add_executable(zorvak-sim ${WEB_SIM_SOURCES} tools/replay/state_hash.cpp
+  tools/headless/headless_platform.cpp)
+target_include_directories(zorvak-sim PRIVATE tools)
 target_link_libraries(zorvak-sim PRIVATE zorvak_logic)
 target_link_options(zorvak-sim PRIVATE -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)

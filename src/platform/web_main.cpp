@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "game/score_table.h"
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -45,11 +46,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std
 
 int main(int, char**) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    reset_global_tables();
     if (const std::int32_t status = start_up(); status != 0) {
         return status;
     }
     load_scores();
-    store_start_values();
     emscripten_set_main_loop(run_due_frames, 0, 0);
     return 0;
 }
