@@ -68,6 +68,9 @@ void pump_events() {
             case SDL_ACTIVEEVENT:
                 active_event(event.active);
                 break;
+            case SDL_VIDEOEXPOSE:
+                window_exposed();  // the desktop lost the window's picture
+                break;
             case SDL_JOYBUTTONDOWN:
             case SDL_JOYBUTTONUP:
                 joy_button_event(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN,
