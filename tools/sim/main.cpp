@@ -4,6 +4,7 @@
 //
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
 //              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]
+//              [--window FACTORxBITS[@FRAME] ...] [--check-window]
 //   zorvak-sim --replay FILE
 //
 // The run is silent unless --audio asks for the dummy sound driver; either way a
@@ -14,6 +15,9 @@
 // then runs the N frames through zorvak_bench_frame, which the benchmark measures.
 // --replay plays a replay file (replay_file.h) and prints the state hash at each of
 // its checkpoints; status 1 when any differs from the one the file expects.
+// --window sets the window's factor and depth (16 or 32) from the start, or before
+// the given frame, as a desktop would; --check-window stops with status 4 at the
+// first frame after which the window does not show the whole screen, scaled.
 // It runs in the working directory, which must hold data/ like the game's.
 #include <chrono>
 #include <cinttypes>
@@ -34,6 +38,7 @@
 #include "platform/frame.h"
 #include "platform/startup.h"
 #include "platform/video.h"
+#include "platform/window.h"
 #include "replay/state_hash.h"
 #include "replay_file.h"
 #include "scratch_data.h"
@@ -53,6 +58,11 @@ struct Options {
     std::uint32_t mash_seed = 0;
     std::string bench_scene;
     std::string replay;
+    struct WindowChange {
+        std::int32_t factor, bits;
+    };
+    std::multimap<std::int64_t, WindowChange> windows;  // by the frame they come before
+    bool check_window = false;
 };
 
 struct ModeStats {
@@ -88,6 +98,7 @@ int usage(const char* why) {
         "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
         "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
         "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
+        "       [--window FACTORxBITS[@FRAME] ...] [--check-window]\n"
         "       zorvak-sim --replay FILE\n",
         why);
     return 2;
@@ -121,6 +132,17 @@ bool parse(int argc, char** argv, Options& o) {
             } else if (arg == "--mash" && has_value) {
                 o.mash = true;
                 o.mash_seed = static_cast<std::uint32_t>(std::stoul(argv[++i])) | 1u;
+            } else if (arg == "--window" && has_value) {
+                int factor = 0;
+                int bits = 0;
+                long long at = 1;
+                char end = 0;
+                const int n = std::sscanf(argv[++i], "%dx%d@%lld%c", &factor, &bits, &at, &end);
+                if ((n != 2 && n != 3) || factor < 1 || (bits != 16 && bits != 32))
+                    return false;
+                o.windows.emplace(at, Options::WindowChange{factor, bits});
+            } else if (arg == "--check-window") {
+                o.check_window = true;
             } else if (arg == "--bench" && has_value) {
                 o.bench_scene = argv[++i];
             } else if (arg == "--replay" && has_value && argc == 3) {
@@ -243,6 +265,10 @@ int main(int argc, char** argv) {
             game.mode_timer > 0) {
             game.mode_timer = 1800;
         }
+        const auto windows = options.windows.equal_range(frame);
+        for (auto it = windows.first; it != windows.second; ++it) {
+            set_window_for_checks(it->second.factor, it->second.bits);
+        }
         const std::int32_t mode = game.mode;
         if (options.bench_scene.empty()) {
             game.frames_due = 1;
@@ -256,6 +282,12 @@ int main(int argc, char** argv) {
                 shut_down();
                 return 3;
             }
+        }
+        if (options.check_window && !window_shows_screen()) {
+            std::printf("zorvak-sim: frame %" PRId64 ": the window does not show the screen\n",
+                        frame);
+            shut_down();
+            return 4;
         }
         ModeStats& s = stats[mode];
         s.frames += 1;
