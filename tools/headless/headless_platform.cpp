@@ -6,6 +6,7 @@
 #include "platform/mixer.h"
 #include "platform/startup.h"
 #include "platform/video.h"
+#include "platform/window.h"
 
 std::int32_t start_up() {
     return 0;
@@ -25,6 +26,12 @@ void blit_sprite(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::in
                  std::int32_t) {}
 void clear_canvas() {}
 void load_canvas(const char*) {}
+
+// No window here: nothing to set, and nothing that could differ from the screen.
+void set_window_for_checks(std::int32_t, std::int32_t) {}
+bool window_shows_screen() {
+    return true;
+}
 
 std::int32_t mixer_open() {
     return -1;
