@@ -4,13 +4,16 @@
 //
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
 //              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]
+//              [--hash-every K]
 //
 // The run is silent unless --audio asks for the dummy sound driver; either way a
 // seed plays the same game.
 // --check-invariants stops with status 3 at the first frame that breaks a rule of
 // the game; --endless-demo lets every demo game run until its last ship is lost;
 // --mash presses random buttons (never Select); --bench reaches a fixed scene and
-// then runs the N frames through zorvak_bench_frame, which the benchmark measures.
+// then runs the N frames through zorvak_bench_frame, which the benchmark measures;
+// --hash-every prints the state hash after every K-th frame, so that two builds
+// (two architectures) can be compared checkpoint by checkpoint.
 // It runs in the working directory, which must hold data/ like the game's.
 #include <chrono>
 #include <cinttypes>
@@ -46,6 +49,7 @@ struct Options {
     bool mash = false;
     std::uint32_t mash_seed = 0;
     std::string bench_scene;
+    std::int64_t hash_every = 0;
 };
 
 struct ModeStats {
@@ -80,7 +84,8 @@ int usage(const char* why) {
         stderr,
         "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
         "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
-        "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n",
+        "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
+        "       [--hash-every K]\n",
         why);
     return 2;
 }
@@ -115,6 +120,8 @@ bool parse(int argc, char** argv, Options& o) {
                 o.mash_seed = static_cast<std::uint32_t>(std::stoul(argv[++i])) | 1u;
             } else if (arg == "--bench" && has_value) {
                 o.bench_scene = argv[++i];
+            } else if (arg == "--hash-every" && has_value) {
+                o.hash_every = std::stoll(argv[++i]);
             } else {
                 return false;
             }
@@ -122,7 +129,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return o.frames >= 0 && o.seed >= 0;
+    return o.frames >= 0 && o.seed >= 0 && o.hash_every >= 0;
 }
 
 std::int32_t pool_in_use() {
@@ -196,6 +203,9 @@ int main(int argc, char** argv) {
         s.peak_pool = std::max(s.peak_pool, pool_in_use());
         if (options.stats)
             s.hash = hash_game_state();
+        if (options.hash_every > 0 && frame % options.hash_every == 0) {
+            std::printf("checkpoint %8" PRId64 "  hash %016" PRIx64 "\n", frame, hash_game_state());
+        }
         const auto shots = options.snapshots.equal_range(frame);
         for (auto it = shots.first; it != shots.second; ++it) {
             if (!save_screen(it->second.c_str())) {
