@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean install uninstall screenshots
+.PHONY: all deps configure build run test bench clean install uninstall deb screenshots
 .PHONY: handheld handheld-release handheld-all
 
 all: build
@@ -38,6 +38,10 @@ install: build
 uninstall:
 	packaging/uninstall.sh "$(DESTDIR)$(PREFIX)"
 
+# The Debian package, dist/zorvak7731_VERSION-1_ARCH.deb, from the hardened build.
+deb: build
+	packaging/make-deb.sh $(BUILD_DIR) dist
+
 # Instructions per frame against the handheld's budget, simulator speed, idle CPU.
 bench: build
 	tools/bench/bench.sh $(BUILD_DIR)
@@ -57,7 +61,7 @@ clean:
 ARCH ?= armhf
 HANDHELD_FLAGS_armhf = -DZORVAK_HANDHELD=ON -DZORVAK_HARDEN=ON
 HANDHELD_FLAGS_arm64 = -DZORVAK_HANDHELD=ON -DZORVAK_HARDEN=ON
-HANDHELD_FLAGS_armv5 = -DZORVAK_HANDHELD=ON -DZORVAK_LOGIC_ONLY=ON
+HANDHELD_FLAGS_armv5 = -DZORVAK_HANDHELD=ON -DZORVAK_LOGIC_ONLY=ON -DZORVAK_HARDEN=OFF
 
 handheld:
 	@[ -n "$(HANDHELD_FLAGS_$(ARCH))" ] || { echo "ARCH must be armhf, arm64 or armv5" >&2; exit 2; }

@@ -5,7 +5,7 @@
 # Players' folders under their homes, with their scores, are never touched.
 set -eu
 root=${1:?usage: uninstall.sh ROOT}
-game_dir=$root/lib/zorvak7731
+id=org.zorvak7731.zorvak7731
 
 remove() {
     if [ -e "$1" ] || [ -L "$1" ]; then
@@ -14,15 +14,20 @@ remove() {
     fi
 }
 
-remove "$root/bin/zorvak7731"
-remove "$game_dir/zorvak7731"
+remove "$root/games/zorvak7731"
+remove "$root/lib/games/zorvak7731/zorvak7731"
 # Only installed assets live here: the game writes into the player's folder.
-for asset in "$game_dir"/data/*; do
+for asset in "$root"/share/games/zorvak7731/data/*; do
     remove "$asset"
 done
-rmdir -- "$game_dir/data" "$game_dir" 2>/dev/null || true
-remove "$root/share/applications/zorvak7731.desktop"
+remove "$root/share/applications/$id.desktop"
 for size in 32 64 128; do
     remove "$root/share/icons/hicolor/${size}x${size}/apps/zorvak7731.png"
 done
-remove "$root/share/man/man6/zorvak7731.6"
+remove "$root/share/man/man6/zorvak7731.6.gz"
+remove "$root/share/metainfo/$id.metainfo.xml"
+remove "$root/share/doc/zorvak7731/copyright"
+for dir in lib/games/zorvak7731 share/games/zorvak7731/data share/games/zorvak7731 \
+    share/doc/zorvak7731; do
+    rmdir -- "$root/$dir" 2>/dev/null || true
+done

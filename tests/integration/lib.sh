@@ -105,3 +105,7 @@ PY
 }
 
 window_size() { xwininfo -id "$(game_window)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# The assets the game loads, as installed.
+ASSET_NAMES="graphics.bmp splash.bmp splash2.bmp shot.wav helix.wav hit.wav die.wav fanfare.wav
+splash.wav title.xm zorvak.xm score.xm"
