@@ -18,14 +18,13 @@ run() {
     mkdir -p "$WORK/$name"
     cp -r "$DATA" "$WORK/$name/data"
     rm -f "$WORK/$name"/data/scores.lst*
-    write_odd_table "$WORK/$name/data/scores.lst"
-    start_game "$WORK/$name" "$@"
-    wait_for_start_up
+    start_game_with_table "$WORK/$name" "$WORK/odd_table.lst" "$@"
     quit_game
     size=$(stat -c %s "$WORK/$name/data/scores.lst")
     [ "$size" = 224 ] || fail "$name wrote a score table of $size bytes, expected 224"
 }
 
+write_odd_table "$WORK/odd_table.lst"
 run here "$GAME"
 # shellcheck disable=SC2046 # the emulator command is several words
 run "$ARCH" $(emulator "$ARCH") "$TREE/zorvak7731"

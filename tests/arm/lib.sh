@@ -68,17 +68,21 @@ start_game() {
     PIDS="$PIDS $GAME_PID"
 }
 
-# SDL catches SIGTERM only once it is started: wait until the mixer library is
-# mapped (by the emulator too), then give start-up and a few frames their time.
-wait_for_start_up() {
-    tries=300
-    until grep -q 'libSDL_mixer' "/proc/$GAME_PID/maps" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "the game did not load SDL_mixer within 30 s"
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended during start-up"
-        sleep 0.1
-    done
-    sleep 2
+# Starts the game as start_game does, handing it TABLE through a FIFO in place of
+# DIR/data/scores.lst. The game reads its table only once SDL is started and
+# catches SIGTERM, so the write returns when start-up is over, however slow the
+# emulator; then a few frames run.
+start_game_with_table() {
+    dir=$1
+    table=$2
+    shift 2
+    rm -f "$dir/data/scores.lst"
+    mkfifo "$dir/data/scores.lst"
+    start_game "$dir" "$@"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    timeout 60 sh -c 'cat "$1" >"$2"' sh "$table" "$dir/data/scores.lst" ||
+        fail "the game did not read its score table within 60 s"
+    sleep 1
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own"
 }
 

@@ -60,11 +60,13 @@ probe=$(cd "$WORK/probe" && pwd -P)
 [ "$(cd "$WORK/elsewhere" && sh ../probe/zorvak7731.sh)" = "$probe" ] ||
     fail "the launcher, started by a relative path, did not change to its folder"
 
-# The game itself, started from its folder as the launcher does.
+# The game itself, started from its folder as the launcher does; it writes back
+# the table it loaded, as a file of its own beside itself.
+write_odd_table "$WORK/odd_table.lst"
 # shellcheck disable=SC2046 # the emulator command is several words
-start_game "$FOLDER" $(emulator "$ARCH") ./zorvak7731
-wait_for_start_up
+start_game_with_table "$FOLDER" "$WORK/odd_table.lst" $(emulator "$ARCH") ./zorvak7731
 quit_game
-size=$(stat -c %s "$FOLDER/data/scores.lst" 2>/dev/null)
-[ "$size" = 224 ] || fail "no 224-byte score table beside the game (size '$size')"
+[ -f "$FOLDER/data/scores.lst" ] || fail "no score table file beside the game"
+cmp -s "$FOLDER/data/scores.lst" "$WORK/odd_table.lst" ||
+    fail "the score table beside the game is not the one it was given"
 echo "ok: $NAME unpacks, runs from its folder and keeps its scores there; needs GNU C library $floor"
