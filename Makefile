@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean install uninstall deb screenshots
+.PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
 .PHONY: handheld handheld-release handheld-all
 
 all: build
@@ -24,7 +24,7 @@ run: build
 # With the checks of the handheld trees under the emulator (tests/arm), which
 # need every handheld tree and release built first.
 test: override CMAKE_FLAGS += -DZORVAK_ARM_TESTS=ON
-test: build handheld-all
+test: build web handheld-all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The desktop release under PREFIX; DESTDIR stages it elsewhere, as packagers do.
@@ -50,8 +50,22 @@ bench: build
 screenshots: build
 	docs/make-screenshots.sh "$(BUILD_DIR)" docs
 
+# The game in a web page, in build-web/, from the desktop build's assets.
+WEB_DIR ?= build-web
+WEB_PORT ?= 8731
+EMENV = EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+
+web: build
+	$(EMENV) emcmake cmake -S . -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DZORVAK_HOST_DATA=$(abspath $(BUILD_DIR))/data >/dev/null
+	$(EMENV) cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	@echo "The game is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WEB_DIR)
 	rm -rf build-armhf build-arm64 build-armv5 dist
 
 # --- Handheld builds for ARM, cross-compiled with Debian's toolchains ---------------

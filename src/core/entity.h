@@ -43,5 +43,3 @@ struct Entity {
     std::int32_t lives;   // the ship's spare lives; the chaser's chase flag
     const char* text;     // a caption's text, owned elsewhere; else null
 };
-
-extern std::array<Entity, ENTITY_COUNT> entity_pool;

@@ -2,4 +2,4 @@
 // The one instance of the game's global variables.
 #include "core/game_state.h"
 
-GameState game = GAME_STATE_AT_START;
+GameState game{};

@@ -9,6 +9,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/playfield.h"
 #include "game/captions.h"
 #include "world/entity_pool.h"
 
@@ -24,8 +25,6 @@ constexpr std::int32_t MAX_SWEEPERS = 30;  // two full rows
 constexpr std::int32_t MAX_WANDERERS = 10;
 constexpr std::int32_t MAX_CHASERS = 10;
 constexpr std::int32_t HOSTILE_LIFE = 10;
-constexpr std::int32_t INTRO_FRAMES = 300;
-constexpr std::int32_t ATTRACT_FRAMES = 900;
 constexpr std::int32_t FIRST_LEVEL_PAR = 720;
 constexpr std::int32_t MARKSMAN_BONUS = 5000;
 
@@ -153,7 +152,7 @@ void build_new_game() {
     game.hostiles_left = ROW_LENGTH;
     for (const CaptionRecipe& c : FIRST_LEVEL_CAPTIONS)
         spawn_caption(c);
-    game.extra_life_at = 50000;
+    game.extra_life_at = GameState{}.extra_life_at;  // the first threshold again
     game.intro_timer = INTRO_FRAMES;
     game.level_par = FIRST_LEVEL_PAR;
     game.level_clock = -INTRO_FRAMES;

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "game/mode_steps.h"
+#include "game/modes.h"
 #include "game/score_table.h"
 #include "render/overlay.h"
 #include "world/entity_pool.h"
@@ -25,6 +26,21 @@ void handle_pause_button() {
         game.pause = -PAUSE_COOL_DOWN;
     }
 }
+
+}  // namespace
+
+// A lost focus pauses a running game as button 2 would. In the cool-down after an
+// unpause button 2 is ignored, so the request waits for it to end; anywhere else
+// there is nothing to pause and it lapses.
+FocusPause focus_pause_now() {
+    const bool running = game.mode == MODE_PLAY && game.game_over == 0;
+    if (running && game.pause < 0) {
+        return FocusPause::WAIT;
+    }
+    return running && game.pause == 0 ? FocusPause::PRESS_BUTTON2 : FocusPause::LAPSE;
+}
+
+namespace {
 
 void enter_initials() {
     for (std::int32_t row = 0; row < SCORE_ROWS; ++row) {

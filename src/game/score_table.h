@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/global_tables.h"
+
 struct ScoreEntry {
     char initials[4];     // three letters and a NUL for every row the game writes
     std::int32_t score;   // the final score of the game
@@ -12,12 +14,6 @@ struct ScoreEntry {
     std::int32_t is_new;  // 1 for the entry made most recently
 };
 static_assert(sizeof(ScoreEntry) == 16);
-
-constexpr std::int32_t SCORE_ROWS = 14;               // the table proper, best first
-constexpr std::int32_t SCORE_ENTRY_ROW = SCORE_ROWS;  // index of the row being typed
-constexpr std::int32_t SCORE_TABLE_ROWS = SCORE_ROWS + 1;
-
-extern std::array<ScoreEntry, SCORE_TABLE_ROWS> score_table;
 
 // The file: 14 records of 16 bytes, little-endian, no header.
 constexpr const char* SCORES_PATH = "data/scores.lst";

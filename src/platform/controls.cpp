@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include "core/game_state.h"
+#include "game/modes.h"
 #include "platform/mixer.h"
 
 std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state{};
@@ -73,24 +74,21 @@ void set_volume(std::int32_t volume) {
     }
 }
 
-// Raised by the window's focus loss, turned into a pause by read_controls.
+// Raised by the window's focus loss; the game's pause rule says, frame by frame,
+// whether it presses button 2, waits or lapses.
 bool focus_pause_requested = false;
 
-// The request becomes button 2 in a running game. In the cool-down after an
-// unpause button 2 is ignored, so the request waits for it to end; anywhere else
-// there is nothing to pause and it lapses.
 void apply_focus_pause() {
     if (!focus_pause_requested) {
         return;
     }
-    const bool running = game.mode == MODE_PLAY && game.game_over == 0;
-    if (running && game.pause < 0) {
-        return;
-    }
-    if (running && game.pause == 0) {
+    const FocusPause now = focus_pause_now();
+    if (now == FocusPause::PRESS_BUTTON2) {
         game.button2 = 1;
     }
-    focus_pause_requested = false;
+    if (now != FocusPause::WAIT) {
+        focus_pause_requested = false;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/global_tables.h"
+
 // Entries of the button table that the game reads: the handheld's button numbers,
 // which keyboard keys with the same symbol values share.
 enum HandheldButton : std::int32_t {
@@ -23,10 +25,6 @@ enum HandheldButton : std::int32_t {
     BUTTON_VOLUME_UP = 16,
     BUTTON_VOLUME_DOWN = 17,
 };
-
-// Large enough for every key symbol (SDLK_LAST is 323) and joystick button (0..255).
-constexpr std::int32_t BUTTON_STATE_SIZE = 512;
-extern std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state;
 
 // Key symbol values that the desktop layout maps (SDL 1.2's numbering).
 enum KeySymbol : std::int32_t {

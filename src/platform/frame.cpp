@@ -11,16 +11,6 @@
 #include "render/entity_drawing.h"
 #include "render/overlay.h"
 
-void store_start_values() {
-    game.input_delay = 700;
-    game.game_over = 0;
-    game.mode_timer = 600;
-    game.mode = MODE_SPLASH;
-    game.level = 0;
-    game.intro_timer = 0;
-    game.quit = 0;
-}
-
 void run_frame() {
     read_controls();
     service_sounds();

@@ -3,8 +3,6 @@
 // simulator and the tests.
 #pragma once
 
-// The values before the first frame, stored once the score table is loaded.
-void store_start_values();
 // One logic frame: controls, sounds, mode step, entities, overlay, presentation.
 void run_frame();
 // Pumps and runs due frames until quit is seen at a check.

@@ -3,17 +3,18 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "core/global_tables.h"
 #include "game/score_table.h"
 #include "platform/frame.h"
 #include "platform/startup.h"
 
 int main(int, char**) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    reset_global_tables();
     if (const std::int32_t status = start_up(); status != 0) {
         return status;
     }
     load_scores();
-    store_start_values();
     run_frame_loop();
     save_scores();
     return shut_down();

@@ -68,6 +68,9 @@ void pump_events() {
             case SDL_ACTIVEEVENT:
                 active_event(event.active);
                 break;
+            case SDL_VIDEOEXPOSE:
+                window_exposed();  // the desktop lost the window's picture
+                break;
             case SDL_JOYBUTTONDOWN:
             case SDL_JOYBUTTONUP:
                 joy_button_event(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN,
@@ -86,10 +89,11 @@ void pump_events() {
 }
 
 void idle_wait() {
-    // Sleep until the clock reaches last_tick, just before the next frame falls
-    // due, so that events are looked at once more in between; then a millisecond.
+    // Sleep until the next frame falls due (the clock past last_tick), in one
+    // wait: every extra wake-up costs a pass through SDL's event pump and the
+    // X connection, which on a quiet screen is most of the game's CPU.
     const Uint32 now = SDL_GetTicks();
-    SDL_Delay(now < game.last_tick ? game.last_tick - now : 1);
+    SDL_Delay(now < game.last_tick ? game.last_tick - now + 1 : 1);
 }
 
 // The desktop key names must keep SDL 1.2's numbering.

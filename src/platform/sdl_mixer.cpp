@@ -4,6 +4,10 @@
 
 #include "platform/mixer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <string>
+#endif
+
 namespace {
 Mix_Chunk* sdl(MixChunk* chunk) {
     return reinterpret_cast<Mix_Chunk*>(chunk);
@@ -49,12 +53,26 @@ void mixer_free_chunk(MixChunk* chunk) {
 }
 
 MixMusic* mixer_load_music(const char* path) {
+#ifdef __EMSCRIPTEN__
+    // A browser decodes no modules: the web build carries each one rendered to
+    // Ogg Vorbis beside it, "data/title.xm" as "data/title.ogg".
+    std::string rendered = path;
+    const std::size_t dot = rendered.rfind('.');
+    if (dot != std::string::npos && rendered.compare(dot, std::string::npos, ".xm") == 0) {
+        rendered.replace(dot, std::string::npos, ".ogg");
+    }
+    return reinterpret_cast<MixMusic*>(Mix_LoadMUS(rendered.c_str()));
+#else
     return reinterpret_cast<MixMusic*>(Mix_LoadMUS(path));
+#endif
 }
 std::int32_t mixer_play_music(MixMusic* track) {
     return Mix_PlayMusic(sdl(track), -1);
 }
 void mixer_free_music(MixMusic* track) {
+#ifdef __EMSCRIPTEN__
+    Mix_HaltMusic();  // the browser's mixer frees a track without stopping it
+#endif
     Mix_FreeMusic(sdl(track));
 }
 void mixer_halt_music() {

@@ -12,11 +12,35 @@
 #include "platform/video.h"
 
 namespace {
+
 constexpr char WINDOW_CAPTION[] = "Zorvak7731 by Lorn Ashvale SDL VERSION";
+
+// SDL 1.2 as reimplemented over SDL 2 reports 1.2.50 or later; the classic
+// library stopped at 1.2.15. The version is known before SDL_Init.
+bool over_sdl2() {
+    const SDL_version* v = SDL_Linked_Version();
+    return v != nullptr && v->major == 1 && v->minor == 2 && v->patch >= 50;
+}
+
+// Over SDL 2 the window is by default shown through OpenGL, which on a desktop
+// without a GPU (virtual machines, remote desktops, older laptops) runs in
+// software at about ten times the cost of the whole game, and loads some 90 MB
+// of driver besides. The game hands SDL a finished, window-sized picture and
+// only the parts that changed, so SDL 2's plain software framebuffer, the way
+// classic SDL 1.2 shows every window, is the cheap way on any desktop. Only the
+// two settings together keep OpenGL out; a player's own choice stands.
+void prefer_software_framebuffer() {
+    if (over_sdl2()) {
+        setenv("SDL_RENDER_DRIVER", "software", 0);
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+    }
+}
+
 }  // namespace
 
 std::int32_t start_up() {
     bool with_audio = true;
+    prefer_software_framebuffer();
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == -1) {
         // A sound device that will not start must not stop the game: run silently.
         with_audio = false;

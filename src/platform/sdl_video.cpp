@@ -3,10 +3,8 @@
 // become pixels here and nowhere else.
 //
 // On the handheld the screen is the display itself. On the desktop the screen is
-// an off-screen 320 x 240 picture of 16 bits, and the window, in the desktop's own
-// pixel format, shows it enlarged by a whole factor, or centred in fullscreen with
-// black borders. The scaler converts the pixels on the way, so SDL has no second
-// full-window conversion to make when the window is shown.
+// an off-screen 320 x 240 picture of 16 bits, which the window (sdl_window.cpp)
+// shows enlarged.
 #include <SDL/SDL.h>
 
 #include <cstdio>
@@ -16,8 +14,8 @@
 #include "core/platform.h"
 #include "core/sheet_layout.h"
 #include "platform/sdl_handles.h"
+#include "platform/sdl_window.h"
 #include "platform/video.h"
-#include "platform/window.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -28,8 +26,7 @@ constexpr bool SCALED_WINDOW = false;
 constexpr bool SCALED_WINDOW = true;
 #endif
 
-SDL_Surface* window = nullptr;        // the display surface, owned by SDL
-SDL_Surface* screen = nullptr;        // what the canvas is presented on; the window on the handheld
+SDL_Surface* screen = nullptr;  // what the canvas is presented on; the display on the handheld
 SDL_Surface* sprite_sheet = nullptr;  // "data/graphics.bmp" in the display format
 SDL_Surface* canvas = nullptr;        // the picture every frame is drawn into
 Uint32 clear_colour = 0;
@@ -42,117 +39,6 @@ constexpr int SCREEN_WIDTH = LOGICAL_WIDTH;
 constexpr int SCREEN_HEIGHT = LOGICAL_HEIGHT;
 constexpr int SCREEN_BITS = 16;
 constexpr Sint16 CANVAS_TOP = 13;
-
-// The desktop window: its factor, and fullscreen at the desktop's size, which is
-// read once before the first video mode (0 when SDL cannot tell).
-struct WindowMode {
-    std::int32_t factor;
-    bool fullscreen;
-};
-WindowMode window_mode = {1, false};
-std::int32_t desktop_w = 0;
-std::int32_t desktop_h = 0;
-// 0 asks for the desktop's own depth; the dummy driver (the simulator) keeps 16.
-int window_bits = 0;
-// Each 16-bit screen pixel as a pixel of a 4-byte window, for the scaler.
-std::uint32_t window_colours[65536];
-
-SDL_Surface* set_window_mode(WindowMode mode) {
-    if (!mode.fullscreen) {
-        return SDL_SetVideoMode(SCREEN_WIDTH * mode.factor, SCREEN_HEIGHT * mode.factor,
-                                window_bits, SDL_HWPALETTE);
-    }
-    const bool known = desktop_w > 0 && desktop_h > 0;
-    return SDL_SetVideoMode(known ? desktop_w : SCREEN_WIDTH * mode.factor,
-                            known ? desktop_h : SCREEN_HEIGHT * mode.factor, window_bits,
-                            SDL_HWPALETTE | SDL_FULLSCREEN);
-}
-
-// Opens the window at its first size: the largest factor that fits in about 80%
-// of the desktop. Nobody sees the dummy driver's window, so it stays at 1x.
-SDL_Surface* open_window() {
-    const SDL_VideoInfo* info = SDL_GetVideoInfo();
-    if (info != nullptr) {
-        desktop_w = info->current_w;
-        desktop_h = info->current_h;
-    }
-    char driver[32] = "";
-    const bool dummy =
-        SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, "dummy") == 0;
-    window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), false};
-    window_bits = dummy ? SCREEN_BITS : 0;
-    return set_window_mode(window_mode);
-}
-
-// What SDL's own conversion would give for each screen pixel in the window.
-void map_window_colours() {
-    if (window == nullptr || screen == nullptr || window->format->BytesPerPixel != 4) {
-        return;
-    }
-    for (std::uint32_t pixel = 0; pixel < 65536; ++pixel) {
-        Uint8 r, g, b;
-        SDL_GetRGB(pixel, screen->format, &r, &g, &b);
-        window_colours[pixel] = SDL_MapRGB(window->format, r, g, b);
-    }
-}
-
-// Switches the window to another mode; when SDL refuses, the old mode stays.
-void change_window_mode(WindowMode wanted) {
-    SDL_Surface* changed = set_window_mode(wanted);
-    if (changed != nullptr) {
-        window_mode = wanted;
-    } else {
-        std::printf("Cannot change the window: %s\n", SDL_GetError());
-        changed = set_window_mode(window_mode);
-    }
-    window = changed;
-    if (window == nullptr) {
-        game.quit = 1;  // no window at all: end the run in order
-        return;
-    }
-    SDL_ShowCursor(0);
-    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
-    map_window_colours();
-}
-
-bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
-    const SDL_PixelFormat& f = *a->format;
-    const SDL_PixelFormat& g = *b->format;
-    return f.BytesPerPixel == 2 && g.BytesPerPixel == 2 && f.Rmask == g.Rmask &&
-           f.Gmask == g.Gmask && f.Bmask == g.Bmask;
-}
-
-// The screen onto the window at the largest factor that fits, centred.
-void show_screen() {
-    if (window == nullptr) {
-        return;
-    }
-    const Placement place = centred_placement(window->w, window->h);
-    const bool fits =
-        window->w >= SCREEN_WIDTH * place.factor && window->h >= SCREEN_HEIGHT * place.factor;
-    const bool same_format = same_pixel_format(screen, window);
-    const bool wide_pixels = window->format->BytesPerPixel == 4;
-    if (fits && (same_format || wide_pixels) && SDL_LockSurface(window) == 0) {
-        SDL_LockSurface(screen);
-        const auto* source = static_cast<const Uint8*>(screen->pixels);
-        auto* target = static_cast<Uint8*>(window->pixels) + place.y * window->pitch +
-                       place.x * window->format->BytesPerPixel;
-        if (same_format) {
-            scale_pixel_rows(source, screen->pitch, SCREEN_WIDTH, SCREEN_HEIGHT, target,
-                             window->pitch, place.factor);
-        } else {
-            scale_pixel_rows_mapped(source, screen->pitch, SCREEN_WIDTH, SCREEN_HEIGHT, target,
-                                    window->pitch, place.factor, window_colours);
-        }
-        SDL_UnlockSurface(screen);
-        SDL_UnlockSurface(window);
-    } else {
-        // A window SDL made smaller or in another format: shown unscaled, converted.
-        SDL_Rect destination = {static_cast<Sint16>(place.x), static_cast<Sint16>(place.y), 0, 0};
-        SDL_BlitSurface(screen, nullptr, window, &destination);
-    }
-    SDL_UpdateRect(window, 0, 0, 0, 0);
-}
 
 // The off-screen 320 x 240 screen of 16 bits (5-6-5), as on the handheld; the
 // pictures are converted to its format when loaded.
@@ -173,8 +59,8 @@ SDL_Surface* load_picture(const char* path, Uint32 flags) {
         return nullptr;
     }
     // The screen's format: the display's on the handheld, the off-screen one's here.
-    SDL_Surface* result = screen == window ? SDL_DisplayFormat(copy)
-                                           : SDL_ConvertSurface(copy, screen->format, flags);
+    SDL_Surface* result =
+        SCALED_WINDOW ? SDL_ConvertSurface(copy, screen->format, flags) : SDL_DisplayFormat(copy);
     SDL_FreeSurface(copy);
     return result;
 }
@@ -197,26 +83,26 @@ Uint32 magenta_key() {
 SDL_Joystick* joystick = nullptr;
 
 bool open_video() {
-    if (SCALED_WINDOW) {
-        window = open_window();
-    } else {
-        window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, SDL_HWPALETTE);
-    }
+    SDL_Surface* display =
+        SCALED_WINDOW ? open_window()
+                      : SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, SDL_HWPALETTE);
     joystick = SDL_JoystickOpen(0);
     SDL_ShowCursor(0);
-    if (window == nullptr) {
+    if (display == nullptr) {
         std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
                     SDL_GetError());
         return false;
     }
     free_pictures();
-    screen = SCALED_WINDOW ? create_screen() : window;
+    screen = SCALED_WINDOW ? create_screen() : display;
     if (screen == nullptr) {
         std::printf("Cannot make the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
                     SDL_GetError());
         return false;
     }
-    map_window_colours();
+    if (SCALED_WINDOW) {
+        attach_screen(screen);
+    }
     sprite_sheet = load_start_up_picture("data/graphics.bmp");
     canvas = sprite_sheet ? load_start_up_picture("data/splash.bmp") : nullptr;
     if (canvas == nullptr) {
@@ -320,10 +206,10 @@ void present_canvas() {
     }
     SDL_Rect destination = {0, CANVAS_TOP, 0, 0};
     SDL_BlitSurface(canvas, nullptr, screen, &destination);
-    if (screen == window) {
-        SDL_UpdateRect(screen, 0, 0, 0, 0);
-    } else {
+    if (SCALED_WINDOW) {
         show_screen();
+    } else {
+        SDL_UpdateRect(screen, 0, 0, 0, 0);
     }
 }
 
@@ -340,24 +226,9 @@ void free_pictures() {
         SDL_FreeSurface(sprite_sheet);
         sprite_sheet = nullptr;
     }
-    if (screen != nullptr && screen != window) {
-        SDL_FreeSurface(screen);  // the desktop's off-screen screen; the window is SDL's
+    if (SCALED_WINDOW && screen != nullptr) {
+        attach_screen(nullptr);
+        SDL_FreeSurface(screen);  // the desktop's off-screen screen; the display is SDL's
     }
     screen = nullptr;
-}
-
-void step_window_factor(std::int32_t step) {
-    if (!SCALED_WINDOW || window_mode.fullscreen) {
-        return;
-    }
-    const std::int32_t factor = stepped_factor(window_mode.factor, step, desktop_w, desktop_h);
-    if (factor != window_mode.factor) {
-        change_window_mode({factor, false});
-    }
-}
-
-void toggle_fullscreen() {
-    if (SCALED_WINDOW) {
-        change_window_mode({window_mode.factor, !window_mode.fullscreen});
-    }
 }

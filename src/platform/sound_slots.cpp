@@ -9,18 +9,13 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 
-std::array<SoundSlot, SOUND_SLOT_COUNT> sound_slots = {};
+std::array<SoundSlot, SOUND_SLOT_COUNT> sound_slots{};  // every slot free
 MixMusic* music = nullptr;
 
 namespace {
 
 void free_slot(SoundSlot& slot) {
-    slot.playing = 0;
-    slot.path[0] = '\0';
-    slot.chunk = nullptr;
-    slot.channel = -1;
-    slot.plays = 0;
-    slot.in_use = 0;
+    slot = SoundSlot{};
 }
 
 }  // namespace

@@ -9,3 +9,12 @@
 void step_window_factor(std::int32_t step);
 // Alt+Enter and F11: fullscreen at the desktop's own size, or back to the window.
 void toggle_fullscreen();
+// An expose or the like: the next frame sends the whole picture again.
+void window_exposed();
+
+// For the simulator's checks: the window at factor and bits per pixel (16 or
+// 32), as F9 and F10 would make it on such a desktop.
+void set_window_for_checks(std::int32_t factor, std::int32_t bits);
+// Whether every pixel of the window shows its screen pixel as the scaling of the
+// whole screen would: the check that sending only the changes loses nothing.
+bool window_shows_screen();

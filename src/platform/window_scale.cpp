@@ -2,6 +2,7 @@
 // Whole-factor sizes for the desktop window and the nearest-neighbour scaler.
 #include "platform/window_scale.h"
 
+#include <cstddef>
 #include <cstring>
 
 std::int32_t fit_factor(std::int32_t room_w, std::int32_t room_h) {

@@ -3,73 +3,29 @@
 // entity; explosions, stars, sparks and the text lines have rules of their own.
 #include "render/entity_drawing.h"
 
-#include <array>
 #include <cstdio>
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
+#include "core/kinds.h"
 #include "core/platform.h"
+#include "core/playfield.h"
 #include "core/sheet_layout.h"
 #include "render/font.h"
 
 namespace {
 
-constexpr std::int32_t INTRO_FRAMES = 300;  // hostiles and banner hide on the intro's first frame
 constexpr std::int32_t TEXT_COLUMNS = 31;
 constexpr std::int32_t BANNER_Y = 104;
 constexpr std::int32_t EXPLOSION_LAST_VISIBLE = 31;
-constexpr std::int32_t SUBUNITS = 64;  // sparks move in 1/64 unit
-
-enum class Shown : std::int32_t {
-    NEVER,        // no kind
-    ALWAYS,       // a plain sprite
-    WHEN_ALIVE,   // the ship: hidden once hit and while it waits to respawn
-    AFTER_INTRO,  // hostiles: hidden on the intro's first frame
-    OWN_RULE,     // drawn by a function of its own below
-};
-
-struct SpriteRule {
-    Shown shown;
-    SheetRect rect;
-};
-
-constexpr SheetRect NO_RECT = {0, 0, 0, 0};
-
-constexpr std::array<SpriteRule, KIND_COUNT> SPRITE_BY_KIND = {{
-    {Shown::WHEN_ALIVE, SHEET_SHIP},       // 0 KIND_PLAYER
-    {Shown::ALWAYS, SHEET_PLAYER_SHOT},    // 1 KIND_SHOT
-    {Shown::ALWAYS, SHEET_HELIX_SHOT},     // 2 KIND_HELIX_SHOT
-    {Shown::NEVER, NO_RECT},               // 3 no kind
-    {Shown::AFTER_INTRO, SHEET_SWEEPER},   // 4 KIND_SWEEPER
-    {Shown::AFTER_INTRO, SHEET_WANDERER},  // 5 KIND_WANDERER
-    {Shown::ALWAYS, SHEET_BOMB},           // 6 KIND_BOMB
-    {Shown::ALWAYS, SHEET_HOMING_SHOT},    // 7 KIND_HOMING_SHOT
-    {Shown::OWN_RULE, NO_RECT},            // 8 KIND_EXPLOSION
-    {Shown::ALWAYS, SHEET_CAPSULE},        // 9 KIND_CAPSULE
-    {Shown::OWN_RULE, NO_RECT},            // 10 KIND_STAR
-    {Shown::OWN_RULE, NO_RECT},            // 11 KIND_SPARK
-    {Shown::OWN_RULE, NO_RECT},            // 12 KIND_LEVEL_BANNER
-    {Shown::OWN_RULE, NO_RECT},            // 13 KIND_CAPTION
-    {Shown::AFTER_INTRO, SHEET_CHASER},    // 14 KIND_CHASER
-    {Shown::ALWAYS, SHEET_HOMING_BOMB},    // 15 KIND_HOMING_BOMB
-}};
-static_assert(SPRITE_BY_KIND.size() == KIND_HOMING_BOMB + 1);
 
 void blit_at(const SheetRect& r, std::int32_t x, std::int32_t y) {
     blit_sprite(r.x, r.y, x, y, r.w, r.h);
 }
 
-bool rule_holds(Shown shown, const Entity& e) {
-    switch (shown) {
-        case Shown::ALWAYS:
-            return true;
-        case Shown::WHEN_ALIVE:
-            return e.life >= 1;
-        case Shown::AFTER_INTRO:
-            return game.intro_timer < INTRO_FRAMES;
-        default:
-            return false;
-    }
+void draw_centred(const SheetRect& r, const Entity& e) {
+    blit_at(r, e.x - r.w / 2, e.y - r.h / 2);
 }
 
 void draw_explosion(const Entity& e) {
@@ -85,7 +41,7 @@ void draw_star(const Entity& e) {
 
 void draw_spark(const Entity& e) {
     // Sparks fade as dx counts down, so the shade runs the other way to a star's.
-    blit_at(spark_shade_rect((255 - e.dx) / 64), e.x / SUBUNITS, e.y / SUBUNITS);
+    blit_at(spark_shade_rect((255 - e.dx) / 64), e.x / SPARK_SUBUNITS, e.y / SPARK_SUBUNITS);
 }
 
 void draw_centred_line(const char* text, std::int32_t y, std::int32_t row) {
@@ -110,31 +66,37 @@ void draw_caption(const Entity& e) {
 
 void draw_entity(std::int32_t slot) {
     const Entity& e = entity_pool[static_cast<std::size_t>(slot)];
-    if (e.active == 0 || e.kind < 0 || e.kind >= KIND_COUNT)
+    if (e.active == 0)
         return;
-    const SpriteRule& rule = SPRITE_BY_KIND[static_cast<std::size_t>(e.kind)];
-    if (rule.shown != Shown::OWN_RULE) {
-        if (rule_holds(rule.shown, e))
-            blit_at(rule.rect, e.x - rule.rect.w / 2, e.y - rule.rect.h / 2);
-        return;
-    }
-    switch (e.kind) {
-        case KIND_EXPLOSION:
+    const KindInfo& kind = kind_info(e.kind);
+    switch (kind.drawn) {
+        case Drawn::ALWAYS:
+            draw_centred(kind.sprite, e);
+            break;
+        case Drawn::WHEN_ALIVE:
+            if (e.life >= 1)
+                draw_centred(kind.sprite, e);
+            break;
+        case Drawn::AFTER_INTRO:  // hidden on the intro's first frame
+            if (game.intro_timer < INTRO_FRAMES)
+                draw_centred(kind.sprite, e);
+            break;
+        case Drawn::EXPLOSION_FRAME:
             draw_explosion(e);
             break;
-        case KIND_STAR:
+        case Drawn::STAR_SHADE:
             draw_star(e);
             break;
-        case KIND_SPARK:
+        case Drawn::SPARK_SHADE:
             draw_spark(e);
             break;
-        case KIND_LEVEL_BANNER:
+        case Drawn::BANNER_TEXT:
             draw_banner(e);
             break;
-        case KIND_CAPTION:
+        case Drawn::CAPTION_TEXT:
             draw_caption(e);
             break;
-        default:
+        case Drawn::NEVER:
             break;
     }
 }

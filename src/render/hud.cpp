@@ -5,6 +5,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "core/sheet_layout.h"
 #include "render/font.h"
 #include "render/overlay_screens.h"

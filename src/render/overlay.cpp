@@ -3,7 +3,10 @@
 // the current mode; and the two texts the mode step draws itself.
 #include "render/overlay.h"
 
+#include <cstdio>
+
 #include "core/game_state.h"
+#include "core/kinds.h"
 #include "core/platform.h"
 #include "core/sheet_layout.h"
 #include "render/font.h"
@@ -23,13 +26,17 @@ void draw_title_screen() {
     draw_text("ZORVAK 7731!", 56, 16, FONT_HEADING);
     draw_text("PRESS BUTTON 1 TO START", 24, 24, FONT_TEXT);
     draw_text("PRESS CTRL TO START", 24, 32, FONT_TEXT);
-    // The leading blanks line the figures up so that "POINTS" starts at x 96.
-    draw_picture(SHEET_SWEEPER, 32, 48);
-    draw_text(" 100 POINTS PLUS BONUS", 56, 48, FONT_EMPHASIS);
-    draw_picture(SHEET_WANDERER, 32, 64);
-    draw_text(" 500 POINTS PLUS BONUS", 56, 64, FONT_EMPHASIS);
-    draw_picture(SHEET_CHASER, 32, 80);
-    draw_text("2000 POINTS PLUS BONUS", 56, 80, FONT_EMPHASIS);
+    // Each hostile with its points, right-aligned in four columns so that
+    // "POINTS" starts at x 96 on every line.
+    constexpr std::int32_t HOSTILES[] = {KIND_SWEEPER, KIND_WANDERER, KIND_CHASER};
+    std::int32_t y = 48;
+    for (std::int32_t kind : HOSTILES) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%4i POINTS PLUS BONUS", kind_info(kind).points);
+        draw_picture(kind_info(kind).sprite, 32, y);
+        draw_text(line, 56, y, FONT_EMPHASIS);
+        y += 16;
+    }
     // The pictures sit in the blank cells at the start of their lines.
     draw_text("    ARE DANGEROUS", 40, 128, FONT_TEXT);
     draw_picture(SHEET_HOSTILE_SHOT_STRIP, 40, 128);

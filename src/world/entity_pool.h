@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/entity.h"
+#include "core/global_tables.h"
 
 // Takes the lowest free slot and fills it (lives = 2, active = 1); returns 1, or 0
 // with nothing changed when the pool is full. Arguments are worked out by the

@@ -5,6 +5,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/playfield.h"
 #include "world/entity_pool.h"
 #include "world/hostiles.h"
 #include "world/kind_behaviours.h"
@@ -14,9 +15,8 @@ namespace {
 
 constexpr std::int32_t HOMING_BOMB_SLACK = 6;  // holds within 6 units of the ship
 constexpr std::int32_t HIT_RADIUS = 10;
-constexpr std::int32_t PLAYFIELD_MAX_Y = 159;
 constexpr std::int32_t MARKED_MIN_X = 1;  // the marks cover x - 1 .. x + 1
-constexpr std::int32_t MARKED_MAX_X = 238;
+constexpr std::int32_t MARKED_MAX_X = PLAYFIELD_MAX_X - 1;
 
 void steer(Entity& shot, std::int32_t ship_x) {
     if (shot.kind == KIND_HOMING_SHOT) {

@@ -9,6 +9,7 @@
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "world/effects.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
 
@@ -37,14 +38,6 @@ constexpr std::int32_t RAM_RADIUS = 16;
 constexpr std::int32_t BOTTOM_Y = 148;
 
 constexpr std::int32_t EXPLOSION_AFTER_HIT = 4;
-
-constexpr std::int32_t SPARK_SCALE = 64;
-constexpr std::int32_t SPARK_COUNT = 384;
-constexpr std::int32_t SPARK_BRIGHT_CHANCE = 3;  // bright when rand() % 3 is 2
-constexpr std::int32_t SPARK_SPEED_RANGE = 256;
-constexpr std::int32_t SPARK_SPEED_MIN = 64;
-constexpr std::int32_t SPARK_BRIGHT = 255;
-constexpr std::int32_t SPARK_LIFE = 255;
 
 std::int32_t step_toward(std::int32_t from, std::int32_t to) {
     if (from < to) {
@@ -173,25 +166,4 @@ void destroy_ship(Entity& e) {
     play_sound("data/die.wav");
     e.timer = EXPLOSION_AFTER_HIT;
     e.kind = KIND_EXPLOSION;
-}
-
-void burst_sparks(std::int32_t x, std::int32_t y) {
-    // Nothing frees a slot during the burst, so each spark's scan goes on from the
-    // slot after the last one filled, and stops for good once the pool is full.
-    std::int32_t next_slot = 0;
-    for (std::int32_t i = 0; i < SPARK_COUNT; ++i) {
-        const std::int32_t b = std::rand() % SPARK_BRIGHT_CHANCE;
-        const std::int32_t vx_sign = std::rand() % 3 - 1;
-        const std::int32_t vx = vx_sign * (std::rand() % SPARK_SPEED_RANGE + SPARK_SPEED_MIN);
-        const std::int32_t vy_sign = std::rand() % 3 - 1;
-        const std::int32_t vy = vy_sign * (std::rand() % SPARK_SPEED_RANGE + SPARK_SPEED_MIN);
-        const std::int32_t brightness = b == 2 ? SPARK_BRIGHT : 0;
-        if (next_slot < 0) {
-            continue;  // the pool is full: the spark is lost, its numbers drawn all the same
-        }
-        const std::int32_t slot =
-            spawn_entity_from(next_slot, KIND_SPARK, x * SPARK_SCALE, y * SPARK_SCALE, brightness,
-                              SPARK_LIFE, 0, nullptr, vx, vy);
-        next_slot = slot < 0 ? -1 : slot + 1;
-    }
 }

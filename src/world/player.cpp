@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The player's ship: its life states, the trigger and the three weapons, and the
 // move by the controls in play or by the autopilot in the demo.
-#include "world/player.h"
-
 #include <cstdint>
 #include <cstdlib>
 
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/platform.h"
+#include "core/playfield.h"
 #include "game/level_builder.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
@@ -17,15 +16,10 @@
 namespace {
 
 constexpr std::int32_t RESPAWN_X = 150;
-constexpr std::int32_t RESPAWN_Y = 144;
+constexpr std::int32_t RESPAWN_Y = SHIP_MAX_Y;
 constexpr std::int32_t RESPAWN_COUNTDOWN = -180;
 constexpr std::int32_t RESPAWN_LIFE = 10;
 constexpr std::int32_t GAME_OVER_INPUT_DELAY = 480;
-
-constexpr std::int32_t MIN_X = 8;
-constexpr std::int32_t MAX_X = 232;
-constexpr std::int32_t MIN_Y = 96;
-constexpr std::int32_t MAX_Y = 144;
 
 // The demo ship settles on the middle during an intro: 118 when even, 119 when odd.
 constexpr std::int32_t RECENTRE_ABOVE = 118;
@@ -44,10 +38,6 @@ constexpr std::int32_t HELIX_LIMIT = 5;
 constexpr std::int32_t HELIX_SIDE = 6;
 constexpr std::int32_t HELIX_RISE = 8;
 constexpr std::int32_t HELIX_SWING = 16;
-
-constexpr std::int32_t EXPLOSION_GRID = 3;
-constexpr std::int32_t EXPLOSION_SPACING = 4;
-constexpr std::int32_t EXPLOSION_DELAY_RANGE = 48;
 
 struct GameOverCaption {
     const char* text;
@@ -154,17 +144,17 @@ void move_ship(Entity& ship) {
 }
 
 void clamp_ship(Entity& ship) {
-    if (ship.x < MIN_X) {
-        ship.x = MIN_X;
+    if (ship.x < SHIP_MIN_X) {
+        ship.x = SHIP_MIN_X;
     }
-    if (ship.y < MIN_Y) {
-        ship.y = MIN_Y;
+    if (ship.y < SHIP_MIN_Y) {
+        ship.y = SHIP_MIN_Y;
     }
-    if (ship.x > MAX_X) {
-        ship.x = MAX_X;
+    if (ship.x > SHIP_MAX_X) {
+        ship.x = SHIP_MAX_X;
     }
-    if (ship.y > MAX_Y) {
-        ship.y = MAX_Y;
+    if (ship.y > SHIP_MAX_Y) {
+        ship.y = SHIP_MAX_Y;
     }
 }
 
@@ -182,14 +172,4 @@ void update_player(Entity& ship) {
     use_trigger(ship);
     move_ship(ship);
     clamp_ship(ship);
-}
-
-void spawn_explosions(std::int32_t x, std::int32_t y) {
-    for (std::int32_t i = 0; i < 3; ++i) {
-        const std::int32_t ox = std::rand() % EXPLOSION_GRID;
-        const std::int32_t oy = std::rand() % EXPLOSION_GRID;
-        const std::int32_t delay = std::rand() % EXPLOSION_DELAY_RANGE;
-        spawn_entity(KIND_EXPLOSION, x - EXPLOSION_SPACING + EXPLOSION_SPACING * ox,
-                     y - EXPLOSION_SPACING + EXPLOSION_SPACING * oy, 0, delay, 0, nullptr, 0, 0);
-    }
 }

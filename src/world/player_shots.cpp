@@ -4,10 +4,12 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/kinds.h"
 #include "core/platform.h"
+#include "core/playfield.h"
+#include "world/effects.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
-#include "world/player.h"
 
 namespace {
 
@@ -17,25 +19,9 @@ constexpr std::int32_t HELIX_TURN = 1;
 constexpr std::int32_t HELIX_SWING_FACTOR = -32;
 constexpr std::int32_t RELEASE_RISE = 16;  // a shot homing bomb lets go this far above the hit
 
-constexpr std::int32_t PLAYFIELD_MAX_X = 239;
-constexpr std::int32_t PLAYFIELD_MAX_Y = 159;
-
-constexpr std::int32_t CAPSULE_FLOOR = 144;
+constexpr std::int32_t CAPSULE_FLOOR = SHIP_MAX_Y;  // the ship's lowest line
 constexpr std::int32_t PICK_UP_RADIUS = 12;
 constexpr std::int32_t POWERUP_FRAMES = 360;
-
-constexpr std::int32_t SWEEPER_POINTS = 100;
-constexpr std::int32_t WANDERER_POINTS = 500;
-constexpr std::int32_t CHASER_POINTS = 2000;
-
-bool is_shootable(std::int32_t kind) {
-    return kind == KIND_SWEEPER || kind == KIND_WANDERER || kind == KIND_CHASER ||
-           kind == KIND_HOMING_SHOT || kind == KIND_HOMING_BOMB;
-}
-
-bool is_hostile(std::int32_t kind) {
-    return kind == KIND_SWEEPER || kind == KIND_WANDERER || kind == KIND_CHASER;
-}
 
 void swing_helix(Entity& shot) {
     if (shot.timer == HELIX_TURN || shot.timer == -HELIX_TURN) {
@@ -56,7 +42,7 @@ bool off_playfield(const Entity& shot) {
 
 Entity* find_target(const Entity& shot) {
     for (Entity& e : entity_pool) {
-        if (e.active && is_shootable(e.kind) &&
+        if (e.active && kind_info(e.kind).shootable &&
             circles_overlap(e.x, e.y, SHOT_HIT_RADIUS, shot.x, shot.y, 0)) {
             return &e;
         }
@@ -64,22 +50,15 @@ Entity* find_target(const Entity& shot) {
     return nullptr;
 }
 
+// A hostile scores its points plus its height; a homing bomb lets go of a homing
+// shot instead; a homing shot is worth nothing.
 void score_hit(const Entity& target, const Entity& shot) {
-    switch (target.kind) {
-        case KIND_SWEEPER:
-            game.score += target.y + SWEEPER_POINTS;
-            break;
-        case KIND_WANDERER:
-            game.score += target.y + WANDERER_POINTS;
-            break;
-        case KIND_CHASER:
-            game.score += target.y + CHASER_POINTS;
-            break;
-        case KIND_HOMING_BOMB:
-            spawn_entity(KIND_HOMING_SHOT, shot.x, shot.y - RELEASE_RISE, 0, 0, 0, nullptr, 0, 0);
-            break;
-        default:
-            break;  // a homing shot is worth nothing
+    const KindInfo& kind = kind_info(target.kind);
+    if (kind.hostile) {
+        game.score += target.y + kind.points;
+    }
+    if (target.kind == KIND_HOMING_BOMB) {
+        spawn_entity(KIND_HOMING_SHOT, shot.x, shot.y - RELEASE_RISE, 0, 0, 0, nullptr, 0, 0);
     }
 }
 
@@ -105,7 +84,7 @@ void update_player_shot(Entity& shot) {
     const Entity by = shot;
     target->active = 0;
     shot.active = 0;
-    if (is_hostile(hit.kind)) {
+    if (kind_info(hit.kind).hostile) {
         game.hostiles_left -= 1;
     }
     score_hit(hit, by);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/playfield.h"
+
 std::array<std::int32_t, THREAT_COLUMNS> threat_map{};
 
 namespace {
@@ -17,8 +19,6 @@ constexpr std::int32_t NEAR_BAND = 8;
 constexpr std::int32_t SCAN_LEFT = 12;  // columns c - 12 .. c + 11
 constexpr std::int32_t SCAN_RIGHT = 11;
 constexpr std::int32_t CALM_SUM = 256;
-constexpr std::int32_t SHIP_MIN_X = 8;
-constexpr std::int32_t SHIP_MAX_X = 232;
 constexpr std::int32_t AUTOPILOT_STEP = 2;
 
 std::int32_t saturating_add(std::int32_t a, std::int32_t b) {

@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "core/entity.h"
-
-constexpr std::int32_t THREAT_COLUMNS = 240;
-
-extern std::array<std::int32_t, THREAT_COLUMNS> threat_map;
+#include "core/global_tables.h"
 
 // Adds one bomb's danger marks (the bomb has moved and lies in columns 1..238).
 void mark_threat(const Entity& bomb);

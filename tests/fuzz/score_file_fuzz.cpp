@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     std::fclose(file);
 
-    game = GAME_STATE_AT_START;
+    game = GameState{};
     load_scores();
     if (game.best_score != score_table[0].score)
         std::abort();

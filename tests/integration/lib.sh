@@ -45,10 +45,11 @@ wait_until() {
     return 1
 }
 
+# XVFB_SCREEN may ask for another screen size (the benchmark's 1x desktop).
 start_xvfb() {
     for n in $(seq 90 140); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$WORK/xvfb.txt" 2>&1 &
+        Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -noreset -nolisten tcp >"$WORK/xvfb.txt" 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         if wait_until 10 xdpyinfo; then

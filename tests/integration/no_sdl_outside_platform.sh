@@ -1,17 +1,21 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The game logic must never include SDL: only src/platform talks to it, and the
-# platform's rule files (pacing, controls, sound slots, frame) stay free of it too.
+# The SDL boundary is a naming rule: only files named sdl_* include SDL, and they
+# live in src/platform. The build sorts the platform's files by the same rule, so
+# every other file there lands in the SDL-free library with the game logic.
 top=$1
-found=$(grep -rlE '#[[:space:]]*include[[:space:]]*[<"](SDL|SDL_mixer)[./]' \
-    "$top/src/core" "$top/src/world" "$top/src/game" "$top/src/render" \
-    "$top/src/platform/pacing.cpp" "$top/src/platform/controls.cpp" \
-    "$top/src/platform/sound_slots.cpp" "$top/src/platform/frame.cpp" \
-    "$top/src/platform/frame_loop.cpp" \
-    $(ls "$top/src/platform"/*.h | grep -v '/sdl_[^/]*$') 2>/dev/null)
+includes_sdl='#[[:space:]]*include[[:space:]]*[<"](SDL|SDL_mixer)[./]'
+found=$(find "$top/src" -type f \( -name '*.cpp' -o -name '*.h' \) ! -name 'sdl_*' \
+    -exec grep -lE "$includes_sdl" {} +)
 if [ -n "$found" ]; then
-    echo "SDL included outside the platform layer:"
+    echo "SDL included in files not named sdl_*:"
     echo "$found"
     exit 1
 fi
-echo "no SDL outside src/platform"
+misplaced=$(find "$top/src" -type f -name 'sdl_*' ! -path "$top/src/platform/*")
+if [ -n "$misplaced" ]; then
+    echo "sdl_* files outside src/platform:"
+    echo "$misplaced"
+    exit 1
+fi
+echo "SDL only in src/platform/sdl_*"

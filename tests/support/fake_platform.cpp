@@ -4,6 +4,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "core/platform.h"
 #include "platform/controls.h"
 #include "platform/events.h"
@@ -60,10 +61,7 @@ std::vector<std::string> FakePlatform::paths(Call call) const {
 
 void reset_world_for_test() {
     fake.reset();
-    game = GAME_STATE_AT_START;
-    entity_pool = {};
-    clear_button_state();
-    init_sound_slots();
+    reset_global_tables();
     game.audio_ok = 1;  // so that sounds and music are recorded
 }
 

@@ -60,6 +60,7 @@ struct FakePlatform {
 
 extern FakePlatform fake;
 
-// Puts the game's global tables back to their start state, clears the record and
-// turns audio on, so that what the game plays is recorded.
+// Puts the game state and the global tables back to the start of a run, as the
+// game's start-up does, clears the record and turns audio on, so that what the
+// game plays is recorded.
 void reset_world_for_test();

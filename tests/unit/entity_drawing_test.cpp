@@ -8,6 +8,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "platform/frame.h"
 #include "render/entity_drawing.h"
 #include "support/fake_platform.h"

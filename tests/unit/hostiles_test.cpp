@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "world/effects.h"
 #include "world/hostiles.h"
 #include "world/kind_behaviours.h"
 #include "world_fixture.h"

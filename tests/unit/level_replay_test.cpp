@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/frame.h"
+#include "replay/state_hash.h"
 #include "world_fixture.h"
 
 namespace {
@@ -20,43 +21,25 @@ void script_input(std::int32_t frame) {
     button_state[BUTTON_RIGHT] = phase == 2;
 }
 
-// Every field of every entity in use, in slot order, folded into one number: shows
-// changes that leave the score and the ship alone (explosion offsets, sparks).
-std::uint32_t pool_fingerprint() {
-    std::uint32_t h = 2166136261u;
-    auto mix = [&h](std::int32_t v) { h = (h ^ static_cast<std::uint32_t>(v)) * 16777619u; };
-    for (std::int32_t slot = 0; slot < ENTITY_COUNT; ++slot) {
-        const Entity& e = entity_pool[slot];
-        if (e.active == 0) {
-            continue;
-        }
-        for (std::int32_t v :
-             {slot, e.x, e.y, e.aux_x, e.aux_y, e.kind, e.timer, e.dx, e.life, e.lives}) {
-            mix(v);
-        }
-    }
-    return h;
-}
-
 struct Checkpoint {
     std::int32_t frame, level, score, hostiles_left, ship_x, ship_y, life, lives;
-    std::uint32_t pool;
+    std::uint64_t state;  // the state hash: shows what leaves the score and the ship alone
 };
 
 // Level 1 is lost five times (each loss a new game), then cleared in frame 5963;
 // the next frame builds level 2 with an accuracy bonus of 16 hits in 66 shots.
 constexpr Checkpoint RECORD[] = {
-    {0, 1, 0, 15, 128, 300, 100, 2, 0xac09e675u},
-    {400, 1, 0, 15, 106, 144, 100, 2, 0x9e646027u},
-    {500, 1, 740, 10, 150, 144, -126, 1, 0x9f53cc4eu},
-    {700, 1, 0, 15, 136, 144, 100, 2, 0x1eb0c2f8u},
-    {1600, 1, 2168, 1, 150, 144, -136, 1, 0xa67feae1u},
-    {3000, 1, 1004, 8, 8, 144, 100, 2, 0x73645269u},
-    {4500, 1, 724, 10, 54, 144, 100, 2, 0x0d25afd4u},
-    {5962, 1, 2216, 1, 98, 144, 100, 2, 0x470c5499u},
-    {5963, 1, 2444, 0, 100, 144, 100, 2, 0x528bf570u},
-    {5964, 2, 2924, 19, 100, 144, 100, 2, 0x19b98847u},
-    {5965, 2, 2924, 19, 102, 144, 100, 2, 0x9482ea12u},
+    {0, 1, 0, 15, 128, 300, 100, 2, 0x84db923980a4c272u},
+    {400, 1, 0, 15, 106, 144, 100, 2, 0xab56cfe1a9854daau},
+    {500, 1, 740, 10, 150, 144, -126, 1, 0xfb10d361135683e8u},
+    {700, 1, 0, 15, 136, 144, 100, 2, 0xf923b0c53ed969d6u},
+    {1600, 1, 2168, 1, 150, 144, -136, 1, 0xc5a22e5de2c2fc75u},
+    {3000, 1, 1004, 8, 8, 144, 100, 2, 0x4a438fb07ccfd7d0u},
+    {4500, 1, 724, 10, 54, 144, 100, 2, 0xa6cbb7436b45eaf2u},
+    {5962, 1, 2216, 1, 98, 144, 100, 2, 0x602d95f87abaef49u},
+    {5963, 1, 2444, 0, 100, 144, 100, 2, 0xbc2bee60aac5e297u},
+    {5964, 2, 2924, 19, 100, 144, 100, 2, 0x0442600bf9ee0184u},
+    {5965, 2, 2924, 19, 102, 144, 100, 2, 0x54e1a0400d8bdc43u},
 };
 constexpr std::int32_t LEVEL_CLEARED_AT = 5963;
 
@@ -89,7 +72,7 @@ TEST(LevelReplay, ASeededLevelPlaysToItsKnownEnd) {
         EXPECT_EQ(ship.y, want.ship_y);
         EXPECT_EQ(ship.life, want.life);
         EXPECT_EQ(ship.lives, want.lives);
-        EXPECT_EQ(pool_fingerprint(), want.pool);
+        EXPECT_EQ(hash_game_state(), want.state) << std::hex << hash_game_state();
     }
     EXPECT_EQ(cleared_at, LEVEL_CLEARED_AT);
     EXPECT_EQ(game.game_over, 0);

@@ -30,7 +30,7 @@ constexpr PacingCase PACING_CASES[] = {
 
 TEST(Pacing, CountsDueFramesOnTheGrid) {
     for (const PacingCase& c : PACING_CASES) {
-        game = GAME_STATE_AT_START;
+        game = GameState{};
         game.last_tick = c.last_tick;
         game.frames_due = c.frames_due;
         count_due_frames(c.now);
@@ -40,7 +40,7 @@ TEST(Pacing, CountsDueFramesOnTheGrid) {
 }
 
 TEST(Pacing, GridSurvivesTheClockWrapping) {
-    game = GAME_STATE_AT_START;
+    game = GameState{};
     game.last_tick = 0xFFFFFFF0u;
     count_due_frames(0xFFFFFFFFu);
     EXPECT_EQ(game.frames_due, 2);

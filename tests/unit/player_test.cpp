@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "world/effects.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
-#include "world/player.h"
 #include "world/threat_map.h"
 #include "world_fixture.h"
 

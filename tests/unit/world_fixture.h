@@ -8,6 +8,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "support/fake_platform.h"
 
 // Puts an active entity of the given kind into slot, every other field zero

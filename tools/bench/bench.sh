@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The benchmark: instructions per frame counted by callgrind on the headless
 # simulator, against the handheld's budget of 2.8 million cycles per frame
-# (200 MHz x 14 ms); the simulator's speed in wall time; and the game's CPU use
-# while it waits between frames on the title screen.
+# (200 MHz x 14 ms); the simulator's speed in wall time; and what showing the
+# title screen costs a desktop without a GPU (the game and the X server's CPU,
+# the game's peak memory) on classic SDL 1.2 and on SDL 1.2 over SDL 2, beside
+# another small SDL 1.2 shooter.
 #
 #   tools/bench/bench.sh BUILD_DIR
 set -u
@@ -44,9 +46,9 @@ measure() {
     controls=$(inclusive "$a" read_controls)
     sounds=$(inclusive "$a" service_sounds)
     present=$(inclusive "$a" present_canvas)
-    # The desktop window's copy of the screen (at 1x here) is no part of the
-    # handheld's frame: it is measured apart.
-    window=$(inclusive "$a" scale_pixel_rows)
+    # The desktop window's copy of the screen (at 1x here: finding the changes
+    # and scaling them) is no part of the handheld's frame: it is measured apart.
+    window=$(inclusive "$a" show_screen)
     logic=$((step - clear + controls + sounds))
     logic_f=$((logic / frames))
     whole_f=$(((whole - window) / frames))
@@ -66,7 +68,7 @@ measure burst 1 "ship bursts into sparks"
 measure sparks 1 "frame after the burst, pool full"
 echo "(logic: controls, sounds and the mode step without clearing the canvas; whole: the"
 echo " frame as the loop runs it, drawing and presentation included; window: the desktop"
-echo " build's extra copy of the screen into its window at 1x, apart from the handheld's"
+echo " build's copy of the changed parts of the screen into its window at 1x, apart from the handheld's"
 echo " frame; profiles kept as $BUILD/bench-SCENE.callgrind for callgrind_annotate)"
 
 worst_whole=$(awk 'BEGIN { m = 0 } { if ($3 > m) m = $3 } END { print m }' "$WORK/figures")
@@ -84,44 +86,61 @@ echo "simulator speed: attract cycle $(fps --seed 1 --input "$ROOT/tests/soak/le
     "demo games $(fps --seed 2 --input "$ROOT/tests/soak/leave_splash.txt" --endless-demo) frames/s" \
     "(one frame is due every 14 ms: 71 frames/s)"
 
-# The real game waiting between frames: CPU time over 20 s on the title screen.
+# The real game on a desktop without a GPU, each case in an X server of its own.
 if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-    echo "idle CPU: skipped (Xvfb or xdotool missing)"
+    echo "desktop cost: skipped (Xvfb or xdotool missing)"
     exit 0
 fi
-set -- "$BUILD/zorvak7731" "$BUILD/data" "$ROOT/tests/integration"
-. "$ROOT/tests/integration/lib.sh"
-start_xvfb
-make_run_dir
-start_game SDL_AUDIODRIVER=dummy
-wait_until 20 has_window || fail "no game window"
-sleep 10.5  # the splash reads no buttons before frame 701 (9.8 s)
-press_key ctrl
-sleep 1
-ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
-hz=$(getconf CLK_TCK)
-cpu_over_20s() {
-    before=$(ticks)
-    sleep 20
-    after=$(ticks)
-    awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 20 }'
+COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
+XSOLDIER=$(command -v xsoldier || ls /usr/games/xsoldier 2>/dev/null)
+CPU="$ROOT/tools/bench/window_cpu.sh"
+echo "Showing the title screen for 20 s under Xvfb (no GPU), sound off: share of one core"
+printf "%-40s %7s %9s %9s %10s\n" "" "game" "X server" "together" "peak RSS"
+row() {
+    label=$1
+    shift
+    figures=$("$CPU" "$BUILD" "$@" | tail -n 1)
+    set -- $figures
+    if [ $# -ne 3 ]; then
+        printf "%-40s failed\n" "$label"
+        return
+    fi
+    awk -v l="$label" -v g="$1" -v x="$2" -v r="$3" \
+        'BEGIN { printf "%-40s %6.1f%% %8.1f%% %8.1f%% %7.1f MB\n", l, g, x, g + x, r / 1024 }'
+    printf "%s\t%s\t%s\t%s\tok\n" "$label" "$1" "$2" "$3" >>"$WORK/desktop"
 }
-factor=$(($(window_size | cut -dx -f1) / 320))
-scaled=$(cpu_over_20s)
-# F9 steps the window down to the handheld's own size, where only the game's
-# frames and its wait between them are left.
-step=$factor
-while [ "$step" -gt 1 ]; do
-    press_key F9
-    step=$((step - 1))
-done
-wait_until 10 sh -c "[ \"\$(xwininfo -id $(game_window) | awk '/Width:/ {print \$2}')\" = 320 ]" ||
-    fail "F9 did not bring the window to 320x240"
-sleep 1
-plain=$(cpu_over_20s)
-kill -TERM "$GAME_PID"
-expect_exit 0
-awk -v p="$plain" -v s="$scaled" -v k="$factor" 'BEGIN {
-    printf "CPU on the title screen, the game running and waiting between frames, 20 s each:\n"
-    printf "  window at 1x: %.1f%% of one core (goal under 5%%: %s)\n", p, p < 5 ? "met" : "MISSED"
-    printf "  window at %dx (the desktop scaling, apart): %.1f%% of one core\n", k, s }'
+row "classic SDL 1.2, window 3x" zorvak 3
+row "classic SDL 1.2, window 1x" zorvak 1
+if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
+    row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+    row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+else
+    echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
+fi
+if [ -n "$XSOLDIER" ]; then
+    row "xsoldier (its own size, no sound)" other "$XSOLDIER"
+else
+    echo "xsoldier: left out (not installed: scripts/install-deps)"
+fi
+
+# Game + X server of a row, by the start of its label.
+sum() { awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { print $2 + $3; exit }' "$WORK/desktop"; }
+rss() { awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { print $4; exit }' "$WORK/desktop"; }
+classic=$(sum "classic SDL 1.2, window 3x")
+classic1=$(sum "classic SDL 1.2, window 1x")
+compat=$(sum "SDL 1.2 over SDL 2, window 3x")
+compat_rss=$(rss "SDL 1.2 over SDL 2, window 3x")
+other=$(sum "xsoldier")
+goal() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+if [ -n "$classic" ] && [ -n "$other" ]; then
+    echo "goal: classic 3x at or below xsoldier, game + X server ($classic% against $other%, ratio $(ratio "$classic" "$other")): $(goal "$classic" "$other")"
+fi
+if [ -n "$classic" ] && [ -n "$compat" ]; then
+    limit=$(awk -v c="$classic" 'BEGIN { print 1.5 * c }')
+    echo "goal: over SDL 2 3x at most 1.5 x classic 3x ($compat% against $classic%, ratio $(ratio "$compat" "$classic")): $(goal "$compat" "$limit")"
+    echo "goal: over SDL 2 peak RSS under 30 MB ($((compat_rss / 1024)) MB): $(goal "$compat_rss" 30719)"
+fi
+if [ -n "$classic1" ] && [ -n "$compat" ]; then
+    echo "(over SDL 2 3x against classic 1x: ratio $(ratio "$compat" "$classic1"))"
+fi

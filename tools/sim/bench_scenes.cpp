@@ -8,6 +8,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/playfield.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
 #include "world/entity_pool.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr std::int32_t ENDLESS = 1 << 30;
-constexpr std::int32_t INTRO_FRAMES = 300;
 constexpr std::int32_t FULL_PLAY_AFTER_INTRO = 250;  // the hostiles' first reloads have run out
 
 void frame() {

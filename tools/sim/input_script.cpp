@@ -26,6 +26,11 @@ bool read_input_script(const std::string& path, std::vector<InputRange>& out, st
         error = "cannot read " + path;
         return false;
     }
+    return read_input_lines(file, path, out, error);
+}
+
+bool read_input_lines(std::istream& file, const std::string& path, std::vector<InputRange>& out,
+                      std::string& error) {
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         line = line.substr(0, line.find('#'));

@@ -6,20 +6,18 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/kinds.h"
+#include "core/playfield.h"
 #include "world/threat_map.h"
 
 namespace {
 
 char message[256];
 
-bool is_hostile(std::int32_t kind) {
-    return kind == KIND_SWEEPER || kind == KIND_WANDERER || kind == KIND_CHASER;
-}
-
 std::int32_t hostiles_alive() {
     std::int32_t n = 0;
     for (const Entity& e : entity_pool)
-        n += (e.active && is_hostile(e.kind)) ? 1 : 0;
+        n += (e.active && kind_info(e.kind).hostile) ? 1 : 0;
     return n;
 }
 
@@ -32,8 +30,8 @@ bool in_a_game() {
 bool just_reset_the_score() {
     const bool attract =
         (game.mode == MODE_TITLE || game.mode == MODE_SCORES || game.mode == MODE_PLAY) &&
-        game.intro_timer == 899;
-    const bool new_game = in_a_game() && game.level == 1 && game.level_clock == -300;
+        game.intro_timer == ATTRACT_FRAMES - 1;
+    const bool new_game = in_a_game() && game.level == 1 && game.level_clock == -INTRO_FRAMES;
     return game.score == 0 && (attract || new_game);
 }
 
@@ -43,8 +41,8 @@ const char* broken_invariant(InvariantWatch& watch) {
     const Entity& ship = entity_pool[0];
     if (in_a_game() && (ship.active != 1 || ship.kind != KIND_PLAYER)) {
         std::snprintf(message, sizeof message,
-                      "slot 0 is not the ship in a game: active %d kind %d (mode %d level %d)",
-                      ship.active, ship.kind, game.mode, game.level);
+                      "slot 0 is not the ship in a game: active %d kind %d, %s (mode %d level %d)",
+                      ship.active, ship.kind, kind_info(ship.kind).name, game.mode, game.level);
         return message;
     }
 

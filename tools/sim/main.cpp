@@ -4,14 +4,20 @@
 //
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
 //              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]
-//              [--hash-every K]
+//              [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]
+//   zorvak-sim --replay FILE
 //
 // The run is silent unless --audio asks for the dummy sound driver; either way a
 // seed plays the same game.
 // --check-invariants stops with status 3 at the first frame that breaks a rule of
 // the game; --endless-demo lets every demo game run until its last ship is lost;
 // --mash presses random buttons (never Select); --bench reaches a fixed scene and
-// then runs the N frames through zorvak_bench_frame, which the benchmark measures;
+// then runs the N frames through zorvak_bench_frame, which the benchmark measures.
+// --replay plays a replay file (replay_file.h) and prints the state hash at each of
+// its checkpoints; status 1 when any differs from the one the file expects.
+// --window sets the window's factor and depth (16 or 32) from the start, or before
+// the given frame, as a desktop would; --check-window stops with status 4 at the
+// first frame after which the window does not show the whole screen, scaled.
 // --hash-every prints the state hash after every K-th frame, so that two builds
 // (two architectures) can be compared checkpoint by checkpoint.
 // It runs in the working directory, which must hold data/ like the game's.
@@ -26,6 +32,7 @@
 #include "bench_scenes.h"
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "game/score_table.h"
 #include "input_script.h"
 #include "invariants.h"
@@ -33,7 +40,10 @@
 #include "platform/frame.h"
 #include "platform/startup.h"
 #include "platform/video.h"
-#include "state_hash.h"
+#include "platform/window.h"
+#include "replay/state_hash.h"
+#include "replay_file.h"
+#include "scratch_data.h"
 
 namespace {
 
@@ -50,6 +60,12 @@ struct Options {
     std::uint32_t mash_seed = 0;
     std::string bench_scene;
     std::int64_t hash_every = 0;
+    std::string replay;
+    struct WindowChange {
+        std::int32_t factor, bits;
+    };
+    std::multimap<std::int64_t, WindowChange> windows;  // by the frame they come before
+    bool check_window = false;
 };
 
 struct ModeStats {
@@ -85,7 +101,8 @@ int usage(const char* why) {
         "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
         "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
         "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
-        "       [--hash-every K]\n",
+        "       [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]\n"
+        "       zorvak-sim --replay FILE\n",
         why);
     return 2;
 }
@@ -118,10 +135,24 @@ bool parse(int argc, char** argv, Options& o) {
             } else if (arg == "--mash" && has_value) {
                 o.mash = true;
                 o.mash_seed = static_cast<std::uint32_t>(std::stoul(argv[++i])) | 1u;
+            } else if (arg == "--window" && has_value) {
+                int factor = 0;
+                int bits = 0;
+                long long at = 1;
+                char end = 0;
+                const int n = std::sscanf(argv[++i], "%dx%d@%lld%c", &factor, &bits, &at, &end);
+                if ((n != 2 && n != 3) || factor < 1 || (bits != 16 && bits != 32))
+                    return false;
+                o.windows.emplace(at, Options::WindowChange{factor, bits});
+            } else if (arg == "--check-window") {
+                o.check_window = true;
             } else if (arg == "--bench" && has_value) {
                 o.bench_scene = argv[++i];
             } else if (arg == "--hash-every" && has_value) {
                 o.hash_every = std::stoll(argv[++i]);
+            } else if (arg == "--replay" && has_value && argc == 3) {
+                o.replay = argv[++i];
+                return true;  // the file says the rest
             } else {
                 return false;
             }
@@ -130,6 +161,47 @@ bool parse(int argc, char** argv, Options& o) {
         }
     }
     return o.frames >= 0 && o.seed >= 0 && o.hash_every >= 0;
+}
+
+// How a replay went so far: the next checkpoint, and the ones that differed.
+struct ReplayCheck {
+    std::size_t next = 0;
+    std::size_t differing = 0;
+    std::int64_t first_differing = 0;
+};
+
+// After each frame: at a checkpoint, prints the hash as a line of the replay file,
+// with the expected one beside it when they differ.
+void check_replay(const Replay& replay, std::int64_t frame, ReplayCheck& check) {
+    while (check.next < replay.checkpoints.size() &&
+           replay.checkpoints[check.next].frame == frame) {
+        const std::uint64_t expected = replay.checkpoints[check.next++].hash;
+        const std::uint64_t actual = hash_game_state();
+        if (actual == expected) {
+            std::printf("hash %" PRId64 " %016" PRIx64 "\n", frame, actual);
+            continue;
+        }
+        std::printf("hash %" PRId64 " %016" PRIx64 "  # differs: the file expects %016" PRIx64 "\n",
+                    frame, actual, expected);
+        if (check.differing++ == 0)
+            check.first_differing = frame;
+    }
+}
+
+int replay_verdict(const std::string& path, const Replay& replay, const ReplayCheck& check) {
+    const std::size_t total = replay.checkpoints.size();
+    if (check.next < total) {
+        std::printf("replay %s: the run ended before frame %" PRId64 "\n", path.c_str(),
+                    replay.checkpoints[check.next].frame);
+        return 1;
+    }
+    if (check.differing > 0) {
+        std::printf("replay %s: %zu of %zu hashes differ, the first after frame %" PRId64 "\n",
+                    path.c_str(), check.differing, total, check.first_differing);
+        return 1;
+    }
+    std::printf("replay %s: all %zu hashes as expected\n", path.c_str(), total);
+    return 0;
 }
 
 std::int32_t pool_in_use() {
@@ -150,6 +222,19 @@ int main(int argc, char** argv) {
     if (!options.input.empty() && !read_input_script(options.input, script, error)) {
         return usage(error.c_str());
     }
+    Replay replay;
+    if (!options.replay.empty()) {
+        if (!read_replay(options.replay, replay, error))
+            return usage(error.c_str());
+        options.seed = replay.seed;
+        options.frames = replay.frames;
+        options.endless_demo = replay.endless_demo;
+        options.mash = replay.mash;
+        options.mash_seed = replay.mash_seed;
+        script = replay.script;
+        if (!enter_scratch_directory(error))
+            return usage(error.c_str());
+    }
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     // Silent unless asked: mixing runs on a thread of its own in real time, which
     // would only cost wall time and blur the benchmark's counts. The game's state
@@ -157,10 +242,12 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", options.audio ? "dummy" : "none", 1);
 
     std::srand(static_cast<unsigned>(options.seed));
-    if (start_up() != 0)
+    reset_global_tables();
+    if (start_up() != 0) {
+        leave_scratch_directory();
         return 1;
+    }
     load_scores();
-    store_start_values();
 
     if (!options.bench_scene.empty() && !reach_bench_scene(options.bench_scene.c_str())) {
         shut_down();
@@ -169,6 +256,7 @@ int main(int argc, char** argv) {
 
     std::map<std::int32_t, ModeStats> stats;
     InvariantWatch watch;
+    ReplayCheck check;
     const auto started = std::chrono::steady_clock::now();
     std::int64_t frame = 1;
     for (; frame <= options.frames && !game.quit; ++frame) {
@@ -181,6 +269,10 @@ int main(int argc, char** argv) {
         if (options.endless_demo && game.mode == MODE_DEMO && !game.game_over &&
             game.mode_timer > 0) {
             game.mode_timer = 1800;
+        }
+        const auto windows = options.windows.equal_range(frame);
+        for (auto it = windows.first; it != windows.second; ++it) {
+            set_window_for_checks(it->second.factor, it->second.bits);
         }
         const std::int32_t mode = game.mode;
         if (options.bench_scene.empty()) {
@@ -196,6 +288,12 @@ int main(int argc, char** argv) {
                 return 3;
             }
         }
+        if (options.check_window && !window_shows_screen()) {
+            std::printf("zorvak-sim: frame %" PRId64 ": the window does not show the screen\n",
+                        frame);
+            shut_down();
+            return 4;
+        }
         ModeStats& s = stats[mode];
         s.frames += 1;
         s.score = game.score;
@@ -206,6 +304,8 @@ int main(int argc, char** argv) {
         if (options.hash_every > 0 && frame % options.hash_every == 0) {
             std::printf("checkpoint %8" PRId64 "  hash %016" PRIx64 "\n", frame, hash_game_state());
         }
+        if (!options.replay.empty())
+            check_replay(replay, frame, check);
         const auto shots = options.snapshots.equal_range(frame);
         for (auto it = shots.first; it != shots.second; ++it) {
             if (!save_screen(it->second.c_str())) {
@@ -227,5 +327,9 @@ int main(int argc, char** argv) {
                     hash_game_state(), seconds > 0 ? (frame - 1) / seconds : 0.0);
     }
     shut_down();
+    if (!options.replay.empty()) {
+        leave_scratch_directory();
+        return replay_verdict(options.replay, replay, check);
+    }
     return 0;
 }

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// The screen in a web page. The browser's SDL keeps every surface in a canvas of
+// its own and copies a whole canvas back into memory after each blit, and it
+// cannot honour a colour key; so here the sprite sheet, the canvas and the screen
+// are plain pixel arrays, drawn with the same magenta key and clipping as SDL's
+// blits, and the screen reaches the page as one picture per presented frame.
+#include <SDL/SDL.h>
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/platform.h"
+#include "core/sheet_layout.h"
+#include "icon/bmp_reader.h"
+#include "platform/sdl_handles.h"
+#include "platform/video.h"
+#include "platform/window_scale.h"
+
+namespace {
+
+constexpr std::int32_t SCREEN_WIDTH = LOGICAL_WIDTH;
+constexpr std::int32_t SCREEN_HEIGHT = LOGICAL_HEIGHT;
+constexpr std::int32_t CANVAS_TOP = 13;
+constexpr std::uint32_t MAGENTA = 0xFF00FFu;
+
+struct Picture {
+    std::int32_t w = 0, h = 0;
+    std::vector<std::uint32_t> px;  // 0xRRGGBB, top row first
+};
+
+SDL_Surface* window = nullptr;
+Picture sprite_sheet;
+Picture canvas;
+bool canvas_keyed = false;  // a loaded picture's magenta shows the screen through
+Picture screen;
+
+bool read_picture(const char* path, Picture& out) {
+    RgbPicture read;
+    std::string why;
+    if (!read_bmp(path, read, why)) {
+        std::printf("Cannot load %s: %s\n", path, why.c_str());
+        return false;
+    }
+    out.w = read.width;
+    out.h = read.height;
+    out.px.resize(static_cast<std::size_t>(read.width) * read.height);
+    for (std::size_t i = 0; i < out.px.size(); ++i) {
+        const std::uint8_t* rgb = &read.rgb[i * 3];
+        out.px[i] = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+    }
+    return true;
+}
+
+// Copies w x h pixels from (sx, sy) of one picture to (dx, dy) of another, clipped
+// to both, leaving out magenta when keyed.
+void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& to, std::int32_t dx,
+               std::int32_t dy, std::int32_t w, std::int32_t h, bool keyed) {
+    if (sx < 0)
+        w += sx, dx -= sx, sx = 0;
+    if (sy < 0)
+        h += sy, dy -= sy, sy = 0;
+    if (dx < 0)
+        w += dx, sx -= dx, dx = 0;
+    if (dy < 0)
+        h += dy, sy -= dy, dy = 0;
+    if (sx + w > from.w)
+        w = from.w - sx;
+    if (sy + h > from.h)
+        h = from.h - sy;
+    if (dx + w > to.w)
+        w = to.w - dx;
+    if (dy + h > to.h)
+        h = to.h - dy;
+    for (std::int32_t y = 0; y < h; ++y) {
+        const std::uint32_t* s = &from.px[static_cast<std::size_t>((sy + y) * from.w + sx)];
+        std::uint32_t* d = &to.px[static_cast<std::size_t>((dy + y) * to.w + dx)];
+        for (std::int32_t x = 0; x < w; ++x) {
+            if (!keyed || s[x] != MAGENTA) {
+                d[x] = s[x];
+            }
+        }
+    }
+}
+
+}  // namespace
+
+SDL_Joystick* joystick = nullptr;
+
+bool open_video() {
+    // The page's script owns the canvas; the whole frame is written at each
+    // unlock, so neither reading it back nor forcing its alpha is needed.
+    EM_ASM({
+        SDL.defaults.copyOnLock = false;
+        SDL.defaults.discardOnLock = true;
+        SDL.defaults.opaqueFrontBuffer = false;
+    });
+    window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_SWSURFACE);
+    joystick = SDL_JoystickOpen(0);
+    if (window == nullptr) {
+        std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
+                    SDL_GetError());
+        return false;
+    }
+    screen.w = SCREEN_WIDTH;
+    screen.h = SCREEN_HEIGHT;
+    screen.px.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    if (!read_picture("data/graphics.bmp", sprite_sheet) ||
+        !read_picture("data/splash.bmp", canvas)) {
+        return false;
+    }
+    canvas.px.assign(canvas.px.size(), 0);
+    canvas_keyed = true;
+    return true;
+}
+
+void load_canvas(const char* path) {
+    if (!read_picture(path, canvas)) {
+        game.quit = 1;
+        return;
+    }
+    canvas_keyed = true;
+}
+
+void clear_canvas() {
+    canvas.px.assign(canvas.px.size(), 0);
+    canvas_keyed = false;
+}
+
+void blit_sprite(std::int32_t src_x, std::int32_t src_y, std::int32_t dst_x, std::int32_t dst_y,
+                 std::int32_t w, std::int32_t h) {
+    copy_rect(sprite_sheet, units_to_pixels(src_x), units_to_pixels(src_y), canvas,
+              units_to_pixels(dst_x), units_to_pixels(dst_y), units_to_pixels(w),
+              units_to_pixels(h), true);
+}
+
+void present_canvas() {
+    if (window == nullptr || canvas.px.empty()) {
+        return;
+    }
+    copy_rect(canvas, 0, 0, screen, 0, CANVAS_TOP, canvas.w, canvas.h, canvas_keyed);
+    if (SDL_LockSurface(window) != 0) {
+        return;
+    }
+    // The page's pixels are bytes R, G, B, A in memory order.
+    auto* out = static_cast<std::uint32_t*>(window->pixels);
+    for (std::size_t i = 0; i < screen.px.size(); ++i) {
+        const std::uint32_t c = screen.px[i];
+        out[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    }
+    SDL_UnlockSurface(window);
+    SDL_Flip(window);
+}
+
+bool save_screen(const char*) {
+    return false;
+}
+
+void free_pictures() {
+    sprite_sheet = Picture{};
+    canvas = Picture{};
+    screen = Picture{};
+}

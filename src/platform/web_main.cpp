@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The program's entry in a web page. The page calls main after the player's first
+// key or touch, which lets the browser start the sound. The browser then calls
+// back once per display refresh; each call runs every frame that is due through
+// the same frame body as the desktop, so the game keeps its 14 ms frames at any
+// refresh rate, and never waits.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "core/game_state.h"
+#include "core/global_tables.h"
+#include "game/score_table.h"
+#include "platform/controls.h"
+#include "platform/events.h"
+#include "platform/frame.h"
+#include "platform/startup.h"
+
+namespace {
+
+void run_due_frames() {
+    pump_events();
+    while (game.frames_due > 0 && !game.quit) {
+        run_frame();
+    }
+    if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
+        emscripten_cancel_main_loop();
+        shut_down();
+    }
+}
+
+}  // namespace
+
+// The page was hidden: the same pause as a desktop window losing the focus. It
+// is never withdrawn, since no frame runs while the page is hidden.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_page_hidden() {
+    request_focus_pause();
+}
+
+// The on-screen stick and buttons press the handheld's own entries, the stick's
+// diagonals included.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std::int32_t down) {
+    joy_button_event(entry, down != 0, ControlLayout::HANDHELD);
+}
+
+int main(int, char**) {
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    reset_global_tables();
+    if (const std::int32_t status = start_up(); status != 0) {
+        return status;
+    }
+    load_scores();
+    emscripten_set_main_loop(run_due_frames, 0, 0);
+    return 0;
+}

@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+// The web build in headless Chromium, driven through its DevTools protocol, and
+// checked on the canvas's own pixels against our sheet and pictures with the
+// desktop end-to-end test's probe.
+//
+//   node browser_test.js SCENARIO WEB_DIR DATA_DIR SCREEN_PROBE
+//
+// SCENARIO: session (start, splash, title, a game by keys, pause, hidden page,
+// size and first-frame goals), touch (the on-screen stick and button 1), scores
+// (a stored table through a reload onto the table screen; a damaged one ignored).
+'use strict';
+
+const { spawn, spawnSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [scenario, webDir, dataDir, probe] = process.argv.slice(2);
+const SHEET = path.join(dataDir, 'graphics.bmp');
+const TRANSFER_GOAL = 3 * 1024 * 1024;
+const FIRST_FRAME_GOAL_MS = 1000;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvak-web-'));
+let server = null;
+let browser = null;
+
+function fail(why) {
+  throw new Error(why);
+}
+function ok(what) {
+  console.log(`ok: ${what}`);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function waitUntil(seconds, check) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    if (await check()) return true;
+    if (Date.now() > end) return false;
+    await sleep(100);
+  }
+}
+
+// python's server on a free port of 127.0.0.1, as `make serve-web` runs it.
+function startServer() {
+  return new Promise((resolve, reject) => {
+    server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', webDir], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let seen = '';
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const port = /port (\d+)/.exec(seen);
+      if (port) resolve(`http://127.0.0.1:${port[1]}/`);
+    });
+    server.stderr.resume();
+    server.on('exit', () => reject(new Error('the web server did not start')));
+  });
+}
+
+async function openBrowser() {
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: path.join(work, 'profile'),
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--autoplay-policy=user-gesture-required'],
+  });
+}
+
+// A page that records every console error, page error and failed request.
+async function openPage(url, { touch = false } = {}) {
+  const page = await browser.newPage();
+  page.problems = [];
+  // The game prints only when something fails (a file, the sound), and the
+  // browser's SDL warns about the same: any of these lines is a fault.
+  // (Chromium's hint about reading a canvas back comes from this test's shots.)
+  page.on('console', (m) => {
+    if (!['error', 'warn', 'log'].includes(m.type())) return;
+    if (m.text().startsWith('Canvas2D: Multiple readback')) return;
+    page.problems.push(`console ${m.type()}: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => page.problems.push(`page error: ${e.message}`));
+  page.on('requestfailed', (r) => page.problems.push(`failed: ${r.url()}`));
+  page.on('response', (r) => {
+    if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+  await page.setViewport({ width: 800, height: 600, hasTouch: touch });
+  page.transferred = 0;
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  cdp.on('Network.loadingFinished', (e) => {
+    page.transferred += e.encodedDataLength;
+  });
+  await page.goto(url, { waitUntil: 'load' });
+  return page;
+}
+
+function noProblems(page) {
+  if (page.problems.length) fail(`the page reported:\n  ${page.problems.join('\n  ')}`);
+}
+
+// The canvas as a 24-bit BMP, for the probe at scale 1.
+async function shoot(page) {
+  const rgba = Buffer.from(await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const d = c.getContext('2d').getImageData(0, 0, 320, 240).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 8192) s += String.fromCharCode.apply(null, d.subarray(i, i + 8192));
+    return btoa(s);
+  }), 'base64');
+  const row = 320 * 3;
+  const bmp = Buffer.alloc(54 + row * 240);
+  bmp.write('BM', 0);
+  bmp.writeUInt32LE(bmp.length, 2);
+  bmp.writeUInt32LE(54, 10);
+  bmp.writeUInt32LE(40, 14);
+  bmp.writeInt32LE(320, 18);
+  bmp.writeInt32LE(240, 22);
+  bmp.writeUInt16LE(1, 26);
+  bmp.writeUInt16LE(24, 28);
+  for (let y = 0; y < 240; ++y) {
+    for (let x = 0; x < 320; ++x) {
+      const from = (y * 320 + x) * 4;
+      const to = 54 + (239 - y) * row + x * 3;
+      bmp[to] = rgba[from + 2];
+      bmp[to + 1] = rgba[from + 1];
+      bmp[to + 2] = rgba[from];
+    }
+  }
+  const file = path.join(work, 'shot.bmp');
+  fs.writeFileSync(file, bmp);
+  return file;
+}
+
+async function probeShot(page, ...args) {
+  const shot = await shoot(page);
+  const run = spawnSync(probe, [shot, '1', ...args.map(String)], { encoding: 'utf8' });
+  return run.status === 0 ? run.stdout : null;
+}
+const showsText = async (page, x, y, row, text) =>
+  (await probeShot(page, 'text', SHEET, x, y, row, text)) !== null;
+const showsPicture = async (page, name) =>
+  (await probeShot(page, 'picture', path.join(dataDir, name))) !== null;
+const showsSprite = async (page, ...rect) =>
+  (await probeShot(page, 'sprite', SHEET, ...rect)) !== null;
+async function findSprite(page, ...rect) {
+  const out = await probeShot(page, 'find', SHEET, ...rect);
+  return out === null ? null : out.trim().split(' ').map(Number);
+}
+
+async function expectText(page, seconds, x, y, row, text) {
+  if (!(await waitUntil(seconds, () => showsText(page, x, y, row, text)))) {
+    fail(`no '${text}' at (${x}, ${y}) in font row ${row}`);
+  }
+  ok(`'${text}' at (${x}, ${y}), row ${row}`);
+}
+
+// From the start overlay through the splash and its prompt to the title.
+async function startToTitle(page, { startBy, button1 }) {
+  const overlay = await page.$eval('#start', (e) => ({
+    shown: getComputedStyle(e).display !== 'none', text: e.textContent.trim(),
+  }));
+  if (!overlay.shown || overlay.text !== 'Press a key or tap to start') {
+    fail(`the start overlay is not shown: ${JSON.stringify(overlay)}`);
+  }
+  ok('the start overlay');
+  if (await page.evaluate(() => window.zorvakPage.running)) fail('the game ran before a key');
+  await startBy();
+  if (!(await waitUntil(5, () => showsPicture(page, 'splash.bmp')))) {
+    fail('the first splash picture is not shown');
+  }
+  ok('the first splash picture after the start');
+  await expectText(page, 15, 32, 98, 0, 'PRESS CTRL OR BUTTON 1');
+  await button1();
+  await expectText(page, 5, 56, 16, 2, 'ZORVAK 7731!');
+  // The start was a gesture that lets the page play sound, and the title's music
+  // (rendered from its module) is playing in a loop.
+  const sound = () => page.evaluate(() => ({
+    context: SDL.audioContext ? SDL.audioContext.state : 'none',
+    music: !!SDL.music.audio && !SDL.music.audio.paused && SDL.music.audio.loop === true,
+  }));
+  if (!(await waitUntil(3, async () => {
+    const now = await sound();
+    return now.context === 'running' && now.music;
+  }))) {
+    fail(`no music on the title: ${JSON.stringify(await sound())}`);
+  }
+  ok("the sound runs and the title's music loops");
+}
+
+// A press as a player makes it, long enough for a frame to see the key held
+// (the events of one display refresh are read together), well under the 15
+// frames after an unpause in which button 2 is ignored.
+async function tapKey(page, key) {
+  await page.keyboard.down(key);
+  await sleep(100);
+  await page.keyboard.up(key);
+}
+
+const shipX = async (page) => {
+  const at = await findSprite(page, 0, 64, 16, 16);
+  return at === null ? null : at[0];
+};
+
+// Moves the ship and waits until it has gone 20 pixels the way asked (sign of
+// x), and, when rising is asked for too, upwards as well.
+async function expectShipMoves(page, move, stop, sign, how, { rising = false } = {}) {
+  const start = await findSprite(page, 0, 64, 16, 16);
+  if (start === null) fail('no ship on the playfield');
+  await move();
+  const moved = await waitUntil(10, async () => {
+    const at = await findSprite(page, 0, 64, 16, 16);
+    return at !== null && (at[0] - start[0]) * sign >= 20 && (!rising || at[1] < start[1]);
+  });
+  await stop();
+  if (!moved) fail(`${how} did not move the ship from (${start})`);
+  ok(`${how} moves the ship`);
+}
+
+async function expectShot(page, fire, how) {
+  const seen = await waitUntil(15, async () => {
+    await fire();
+    return waitUntil(1, async () => (await findSprite(page, 0, 96, 8, 8)) !== null);
+  });
+  if (!seen) fail(`no shot seen after ${how}`);
+  ok(`${how} fires a shot`);
+}
+
+// The tab's processor time on the title screen, for the record (not a goal).
+async function reportTitleCpu(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Performance.enable');
+  const busy = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    return metrics.find((m) => m.name === 'TaskDuration').value;
+  };
+  const before = await busy();
+  const start = Date.now();
+  await sleep(5000);
+  const share = ((await busy()) - before) / ((Date.now() - start) / 1000);
+  console.log(`note: the tab's main thread on the title screen: ${(share * 100).toFixed(1)}% of one core`);
+}
+
+async function session(url) {
+  const page = await openPage(url);
+  await startToTitle(page, {
+    startBy: () => tapKey(page, 'Enter'),
+    button1: () => tapKey(page, 'Control'),
+  });
+  const times = await page.evaluate(() => window.zorvakPage);
+  const firstFrame = times.firstFrameAt - times.loadAt;
+  console.log(`note: first frame ${firstFrame.toFixed(0)} ms after the load event, ` +
+    `${(times.firstFrameAt - times.startAt).toFixed(0)} ms after the start`);
+  if (!(firstFrame < FIRST_FRAME_GOAL_MS)) fail(`first frame ${firstFrame} ms after load`);
+  ok(`first frame under ${FIRST_FRAME_GOAL_MS} ms after the load event`);
+  console.log(`note: the page loaded ${page.transferred} bytes`);
+  if (!(page.transferred > 0 && page.transferred < TRANSFER_GOAL)) {
+    fail(`the page loaded ${page.transferred} bytes`);
+  }
+  ok(`everything loaded is under ${TRANSFER_GOAL} bytes`);
+
+  // The screen at the largest whole factor that fits (the game area of an 800 x
+  // 600 page takes 2), centred; no touch controls without a touch screen.
+  const box = await page.$eval('#canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left, w: r.width, h: r.height, rendering: getComputedStyle(c).imageRendering };
+  });
+  if (box.w !== 640 || box.h !== 480 || box.x !== 80 || box.rendering !== 'pixelated') {
+    fail(`the canvas is not shown at 2x, centred, with sharp pixels: ${JSON.stringify(box)}`);
+  }
+  ok('the screen at 2x, centred, with sharp pixels');
+  if (await page.$eval('#stick', (e) => getComputedStyle(e).display !== 'none')) {
+    fail('touch controls shown without a touch screen');
+  }
+  await expectText(page, 5, 24, 32, 0, 'PRESS CTRL TO START');
+  await expectText(page, 5, 56, 48, 3, ' 100 POINTS PLUS BONUS');
+  await expectText(page, 5, 40, 128, 0, '    ARE DANGEROUS');
+  if (!(await showsSprite(page, 32, 64, 16, 16, 32, 48))) fail('no sweeper picture on the title');
+  ok("the title's pictures");
+  await reportTitleCpu(page);
+
+  await tapKey(page, 'Control');
+  await expectText(page, 10, 0, 0, 1, '1UP');
+  await expectText(page, 5, 80, 0, 1, 'HIGH SCORE');
+  if (!(await waitUntil(10, async () => (await shipX(page)) !== null))) fail('no ship');
+  await expectShipMoves(page, () => page.keyboard.down('ArrowRight'),
+    () => page.keyboard.up('ArrowRight'), 1, 'Right');
+  await expectShipMoves(page, () => page.keyboard.down('ArrowLeft'),
+    () => page.keyboard.up('ArrowLeft'), -1, 'Left');
+  await expectShot(page, () => tapKey(page, 'Control'), 'Ctrl');
+
+  await tapKey(page, 'Backspace');
+  await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
+  await sleep(1000); // a pause holds the buttons for 60 frames
+  await tapKey(page, 'Backspace');
+  if (!(await waitUntil(5, async () => !(await showsText(page, 56, 56, 2, 'GAME BELATED!'))))) {
+    fail('Backspace did not resume the game');
+  }
+  ok('Backspace pauses and resumes');
+
+  // Escape and Tab leave the full screen and do nothing to the game: it runs on.
+  for (const key of ['Escape', 'Tab']) {
+    await page.click('#full');
+    if (!(await waitUntil(3, () => page.evaluate(() => document.fullscreenElement !== null)))) {
+      fail('the button did not switch to the full screen');
+    }
+    await tapKey(page, key);
+    if (!(await waitUntil(3, () => page.evaluate(() => document.fullscreenElement === null)))) {
+      fail(`${key} did not leave the full screen`);
+    }
+  }
+  ok('the button switches to the full screen; Escape and Tab leave it');
+  const before = await shipX(page);
+  await sleep(300);
+  if (before === null || (await page.evaluate(() => window.zorvakPage.running)) !== true) {
+    fail('Escape or Tab ended the game');
+  }
+  await expectShipMoves(page, () => page.keyboard.down('ArrowRight'),
+    () => page.keyboard.up('ArrowRight'), 1, 'after Escape and Tab, Right');
+
+  await sleep(1000); // past the cool-down after the unpause
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
+  ok('a hidden page pauses the game');
+  noProblems(page);
+  ok('no console message and no failed request');
+}
+
+async function touch(url) {
+  const page = await openPage(url, { touch: true });
+  if (!(await page.$eval('#stick', (e) => getComputedStyle(e).display !== 'none'))) {
+    fail('no touch stick on a touch screen');
+  }
+  const centre = async (id) => page.$eval(id, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2, w: r.width };
+  });
+  const stick = await centre('#stick');
+  const button1 = await centre('#button1');
+  const tap = async (at) => {
+    await page.touchscreen.touchStart(at.x, at.y);
+    await sleep(100);
+    await page.touchscreen.touchEnd();
+  };
+  await startToTitle(page, {
+    startBy: () => tap({ x: 400, y: 200 }),
+    button1: () => tap(button1),
+  });
+  await sleep(1000); // the title reads no buttons in its first 60 frames
+  await tap(button1);
+  await expectText(page, 10, 0, 0, 1, '1UP');
+  if (!(await waitUntil(10, async () => (await shipX(page)) !== null))) fail('no ship');
+  await expectShipMoves(page, async () => {
+    await page.touchscreen.touchStart(stick.x, stick.y);
+    await page.touchscreen.touchMove(stick.x - stick.w * 0.45, stick.y);
+  }, () => page.touchscreen.touchEnd(), -1, 'the stick pushed left');
+  // Up and to the right, a diagonal: the ship must go right.
+  await expectShipMoves(page, async () => {
+    await page.touchscreen.touchStart(stick.x, stick.y);
+    await page.touchscreen.touchMove(stick.x + stick.w * 0.4, stick.y - stick.w * 0.4);
+  }, () => page.touchscreen.touchEnd(), 1, 'the stick pushed up and right', { rising: true });
+  await expectShot(page, () => tap(button1), 'button 1');
+  noProblems(page);
+  ok('no console message and no failed request');
+}
+
+// A table of 14 rows as the game stores it: initials, score, level, newest flag.
+function storedTable() {
+  const bytes = Buffer.alloc(224);
+  for (let r = 0; r < 14; ++r) {
+    bytes.write(r === 0 ? 'WEB' : 'ZZZ', r * 16, 'latin1');
+    bytes.writeInt32LE(r === 0 ? 987654 : 1000 - r * 10, r * 16 + 4);
+    bytes.writeInt32LE(r === 0 ? 42 : 1, r * 16 + 8);
+    bytes.writeInt32LE(0, r * 16 + 12);
+  }
+  return bytes.toString('base64');
+}
+
+async function scores(url) {
+  const page = await openPage(url);
+  await page.evaluate(() => localStorage.setItem('zorvak7731.scores', 'not a table'));
+  await page.reload({ waitUntil: 'load' });
+  await tapKey(page, 'Enter');
+  await waitUntil(5, () => page.evaluate(() => window.zorvakPage.running));
+  const damaged = await page.evaluate(() => FS.analyzePath('/data/scores.lst').exists);
+  if (damaged) fail('a damaged stored table reached the game');
+  ok('a damaged stored table leaves the built-in one');
+
+  const table = storedTable();
+  await page.evaluate((t) => localStorage.setItem('zorvak7731.scores', t), table);
+  await page.reload({ waitUntil: 'load' });
+  await tapKey(page, 'Enter');
+  await expectText(page, 15, 32, 98, 0, 'PRESS CTRL OR BUTTON 1');
+  await tapKey(page, 'Control');
+  // The attract cycle: the title, a demo game, then the table.
+  await expectText(page, 60, 40, 8, 2, 'ALL TIME BEST PLAYERS');
+  await expectText(page, 2, 48, 40, 0, 'WEB');
+  await expectText(page, 2, 144, 40, 0, '987654');
+  await expectText(page, 2, 114, 40, 0, '42');
+  ok('the stored table came through the reload onto the table screen');
+  // Hiding the page stores the table the game holds, unchanged.
+  await page.evaluate(() => {
+    localStorage.removeItem('zorvak7731.scores');
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const stored = await page.evaluate(() => localStorage.getItem('zorvak7731.scores'));
+  if (stored !== table) fail('hiding the page did not store the table');
+  ok('hiding the page stores the table');
+  noProblems(page);
+  ok('no console message and no failed request');
+}
+
+const scenarios = { session, touch, scores };
+
+(async () => {
+  let status = 0;
+  try {
+    if (!scenarios[scenario]) fail(`unknown scenario ${scenario}`);
+    const url = await startServer();
+    await openBrowser();
+    await scenarios[scenario](url);
+  } catch (e) {
+    console.log(`FAIL: ${e.message}`);
+    status = 1;
+  } finally {
+    if (browser) await browser.close().catch(() => {});
+    if (server) server.kill();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  process.exit(status);
+})();

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// A platform with no screen and no sound, for the simulator where SDL cannot run
+// (built with emscripten for node): the game's state, and so its hashes, never
+// depend on what is drawn or heard.
+#include "core/platform.h"
+#include "platform/mixer.h"
+#include "platform/startup.h"
+#include "platform/video.h"
+
+std::int32_t start_up() {
+    return 0;
+}
+std::int32_t shut_down() {
+    return 0;
+}
+bool open_video() {
+    return true;
+}
+void present_canvas() {}
+bool save_screen(const char*) {
+    return false;
+}
+void free_pictures() {}
+void blit_sprite(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                 std::int32_t) {}
+void clear_canvas() {}
+void load_canvas(const char*) {}
+
+std::int32_t mixer_open() {
+    return -1;
+}
+void mixer_close() {}
+MixChunk* mixer_load_wav(const char*) {
+    return nullptr;
+}
+std::int32_t mixer_play_channel(MixChunk*) {
+    return -1;
+}
+std::int32_t mixer_playing(std::int32_t) {
+    return 0;
+}
+void mixer_halt_channel(std::int32_t) {}
+void mixer_free_chunk(MixChunk*) {}
+MixMusic* mixer_load_music(const char*) {
+    return nullptr;
+}
+std::int32_t mixer_play_music(MixMusic*) {
+    return -1;
+}
+void mixer_free_music(MixMusic*) {}
+void mixer_halt_music() {}
+void mixer_set_volume(std::int32_t) {}
+void mixer_set_music_volume(std::int32_t) {}
+const char* mixer_error() {
+    return "no sound here";
+}

@@ -1,0 +1,65 @@
+# SPDX-License-Identifier: MIT
+# The game in a web page, built with emscripten into ${CMAKE_BINARY_DIR}:
+# index.html, zorvak7731.js, .wasm and .data (the data/ folder as a preloaded file
+# package). The pictures and sounds come from the desktop build's data/
+# (ZORVAK_HOST_DATA), written by our own generator; the music is rendered from
+# its modules here, because a browser cannot play a module.
+set(ZORVAK_HOST_DATA "" CACHE PATH "The desktop build's data/ folder")
+if(NOT EXISTS "${ZORVAK_HOST_DATA}/graphics.bmp")
+  message(FATAL_ERROR "ZORVAK_HOST_DATA must name a desktop build's data/ (make web sets it)")
+endif()
+
+set(WEB_STAGE ${CMAKE_BINARY_DIR}/stage/data)
+set(WEB_STAGED)
+foreach(name graphics.bmp splash.bmp splash2.bmp
+        shot.wav helix.wav hit.wav die.wav fanfare.wav splash.wav)
+  add_custom_command(OUTPUT ${WEB_STAGE}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ZORVAK_HOST_DATA}/${name} ${WEB_STAGE}/${name}
+    DEPENDS ${ZORVAK_HOST_DATA}/${name})
+  list(APPEND WEB_STAGED ${WEB_STAGE}/${name})
+endforeach()
+foreach(track title zorvak score)
+  add_custom_command(OUTPUT ${WEB_STAGE}/${track}.ogg
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/render-music.sh ${ZORVAK_HOST_DATA}/${track}.xm
+      ${WEB_STAGE}/${track}.ogg
+    DEPENDS ${ZORVAK_HOST_DATA}/${track}.xm ${CMAKE_CURRENT_LIST_DIR}/render-music.sh
+    COMMENT "Rendering ${track}.xm for the browser")
+  list(APPEND WEB_STAGED ${WEB_STAGE}/${track}.ogg)
+endforeach()
+add_custom_target(web_data DEPENDS ${WEB_STAGED})
+
+set(WEB_COMPILE -sUSE_SDL=1)
+add_executable(zorvak7731
+  src/platform/web_main.cpp src/platform/sdl_web_events.cpp
+  src/platform/sdl_web_video.cpp src/platform/sdl_startup.cpp src/platform/sdl_mixer.cpp
+  tools/icon/bmp_reader.cpp)
+target_include_directories(zorvak7731 PRIVATE tools)
+target_compile_options(zorvak7731 PRIVATE ${WEB_COMPILE})
+target_link_libraries(zorvak7731 PRIVATE zorvak_logic)
+target_link_options(zorvak7731 PRIVATE ${WEB_COMPILE}
+  "SHELL:--preload-file ${CMAKE_BINARY_DIR}/stage/data@/data"
+  -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS']")
+add_dependencies(zorvak7731 web_data)
+set_property(TARGET zorvak7731 APPEND PROPERTY LINK_DEPENDS ${WEB_STAGED})
+
+# The page and its script next to the program, and the sizes at every build.
+set(WEB_PAGE)
+foreach(file index.html page.js)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${file} ${CMAKE_BINARY_DIR}/${file}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${file})
+  list(APPEND WEB_PAGE ${CMAKE_BINARY_DIR}/${file})
+endforeach()
+add_custom_target(web_page ALL DEPENDS ${WEB_PAGE})
+add_custom_target(web_report ALL
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/report-size.sh ${CMAKE_BINARY_DIR})
+add_dependencies(web_report web_page zorvak7731)
+
+# The simulator for node, in one file: the same game as on x86-64, seed for seed.
+file(GLOB WEB_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)
+add_executable(zorvak-sim ${WEB_SIM_SOURCES} tools/replay/state_hash.cpp
+  tools/headless/headless_platform.cpp)
+target_include_directories(zorvak-sim PRIVATE tools)
+target_link_libraries(zorvak-sim PRIVATE zorvak_logic)
+target_link_options(zorvak-sim PRIVATE -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
