@@ -5,6 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
+.PHONY: handheld handheld-release handheld-all
 
 all: build
 
@@ -20,7 +21,10 @@ build: configure
 run: build
 	cd $(BUILD_DIR) && ./zorvak7731
 
-test: build web
+# With the checks of the handheld trees under the emulator (tests/arm), which
+# need every handheld tree and release built first.
+test: override CMAKE_FLAGS += -DZORVAK_ARM_TESTS=ON
+test: build web handheld-all
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The desktop release under PREFIX; DESTDIR stages it elsewhere, as packagers do.
@@ -62,3 +66,29 @@ serve-web: web
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR)
+	rm -rf build-armhf build-arm64 build-armv5 dist
+
+# --- Handheld builds for ARM, cross-compiled with Debian's toolchains ---------------
+# make handheld ARCH=armhf|arm64|armv5 builds into build-ARCH/ (armv5: the FPU-less
+# class, the game logic and its unit tests alone); make handheld-release
+# ARCH=armhf|arm64 packs dist/zorvak7731-VERSION-ARCH.tar.gz for a handheld's card.
+ARCH ?= armhf
+HANDHELD_FLAGS_armhf = -DZORVAK_HANDHELD=ON -DZORVAK_HARDEN=ON
+HANDHELD_FLAGS_arm64 = -DZORVAK_HANDHELD=ON -DZORVAK_HARDEN=ON
+HANDHELD_FLAGS_armv5 = -DZORVAK_HANDHELD=ON -DZORVAK_LOGIC_ONLY=ON -DZORVAK_HARDEN=OFF
+
+handheld:
+	@[ -n "$(HANDHELD_FLAGS_$(ARCH))" ] || { echo "ARCH must be armhf, arm64 or armv5" >&2; exit 2; }
+	@scripts/install-deps handheld
+	cmake -S . -B build-$(ARCH) -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-$(ARCH).cmake \
+	    -DCMAKE_BUILD_TYPE=Release $(HANDHELD_FLAGS_$(ARCH))
+	cmake --build build-$(ARCH) -j $(JOBS)
+
+handheld-release: handheld
+	@[ "$(ARCH)" != armv5 ] || { echo "no release for armv5: it builds the logic alone" >&2; exit 2; }
+	cmake --build build-$(ARCH) --target handheld-release
+
+handheld-all:
+	$(MAKE) handheld-release ARCH=armhf
+	$(MAKE) handheld-release ARCH=arm64
+	$(MAKE) handheld ARCH=armv5

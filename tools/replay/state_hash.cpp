@@ -75,8 +75,10 @@ std::uint64_t hash_game_state() {
     for (std::int32_t v : threat_map)
         hash.add(v);
     for (const ScoreEntry& row : score_table) {
+        // As bytes: char is signed on x86-64 but unsigned on ARM, and initials
+        // loaded from a file may hold any byte.
         for (char c : row.initials)
-            hash.add(c);
+            hash.add(static_cast<unsigned char>(c));
         hash.add(row.score);
         hash.add(row.level);
         hash.add(row.is_new);

@@ -4,7 +4,7 @@
 //
 //   zorvak-sim --frames N --seed S [--input FILE] [--snapshot FRAME:FILE.bmp ...] [--stats]
 //              [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]
-//              [--window FACTORxBITS[@FRAME] ...] [--check-window]
+//              [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]
 //   zorvak-sim --replay FILE
 //
 // The run is silent unless --audio asks for the dummy sound driver; either way a
@@ -18,6 +18,8 @@
 // --window sets the window's factor and depth (16 or 32) from the start, or before
 // the given frame, as a desktop would; --check-window stops with status 4 at the
 // first frame after which the window does not show the whole screen, scaled.
+// --hash-every prints the state hash after every K-th frame, so that two builds
+// (two architectures) can be compared checkpoint by checkpoint.
 // It runs in the working directory, which must hold data/ like the game's.
 #include <chrono>
 #include <cinttypes>
@@ -57,6 +59,7 @@ struct Options {
     bool mash = false;
     std::uint32_t mash_seed = 0;
     std::string bench_scene;
+    std::int64_t hash_every = 0;
     std::string replay;
     struct WindowChange {
         std::int32_t factor, bits;
@@ -98,7 +101,7 @@ int usage(const char* why) {
         "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
         "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
         "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
-        "       [--window FACTORxBITS[@FRAME] ...] [--check-window]\n"
+        "       [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]\n"
         "       zorvak-sim --replay FILE\n",
         why);
     return 2;
@@ -145,6 +148,8 @@ bool parse(int argc, char** argv, Options& o) {
                 o.check_window = true;
             } else if (arg == "--bench" && has_value) {
                 o.bench_scene = argv[++i];
+            } else if (arg == "--hash-every" && has_value) {
+                o.hash_every = std::stoll(argv[++i]);
             } else if (arg == "--replay" && has_value && argc == 3) {
                 o.replay = argv[++i];
                 return true;  // the file says the rest
@@ -155,7 +160,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return o.frames >= 0 && o.seed >= 0;
+    return o.frames >= 0 && o.seed >= 0 && o.hash_every >= 0;
 }
 
 // How a replay went so far: the next checkpoint, and the ones that differed.
@@ -296,6 +301,9 @@ int main(int argc, char** argv) {
         s.peak_pool = std::max(s.peak_pool, pool_in_use());
         if (options.stats)
             s.hash = hash_game_state();
+        if (options.hash_every > 0 && frame % options.hash_every == 0) {
+            std::printf("checkpoint %8" PRId64 "  hash %016" PRIx64 "\n", frame, hash_game_state());
+        }
         if (!options.replay.empty())
             check_replay(replay, frame, check);
         const auto shots = options.snapshots.equal_range(frame);

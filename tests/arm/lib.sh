@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=sh
+# Shared helpers of the checks that run the handheld trees under Debian's
+# user-mode emulator. These machines have no binfmt_misc, so an ARM program is
+# always started through qemu explicitly.
+set -u
+
+WORK=$(mktemp -d)
+PIDS=""
+cleanup() {
+    for pid in $PIDS; do kill -9 "$pid" 2>/dev/null; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# The emulator command for a handheld tree's architecture.
+emulator() {
+    case "$1" in
+        armhf) echo "qemu-arm" ;;
+        arm64) echo "qemu-aarch64" ;;
+        armv5) echo "qemu-arm -cpu arm926" ;;
+        *) fail "unknown architecture $1" ;;
+    esac
+}
+
+# A missing tree is a failure, never a skip: `make test` builds every tree first.
+need_tree() {
+    [ -f "$1/CMakeCache.txt" ] || fail "no handheld tree in $1: build it with make handheld ARCH=$2"
+}
+
+# A non-default score table: initials with bytes above 127 (where char is unsigned
+# on ARM and signed here), a fourth initials byte that is not NUL, negative and
+# large numbers, rows out of order, an old entry still marked new. Written little
+# endian, 14 records of 16 bytes.
+write_odd_table() {
+    python3 - "$1" <<'PY'
+import struct, sys
+rows = [(b"\xc4\xe9\xff\x00", 2147483647, 99, 1), (b"ZZZ!", -5, -1, 0), (b"\x80\x7f\x01\x00", 12345, 3, 0)]
+rows += [(bytes([65 + i, 66 + i, 200 + i, 0]), 1000 * (14 - i), i, 0) for i in range(11)]
+with open(sys.argv[1], "wb") as f:
+    for initials, score, level, is_new in rows:
+        f.write(initials + struct.pack("<iii", score, level, is_new))
+PY
+}
+
+# The cross toolchain's prefix for an architecture.
+triplet() {
+    case "$1" in
+        armhf) echo "arm-linux-gnueabihf" ;;
+        arm64) echo "aarch64-linux-gnu" ;;
+        armv5) echo "arm-linux-gnueabi" ;;
+        *) fail "unknown architecture $1" ;;
+    esac
+}
+
+# Starts a game in a run directory (which holds data/) under SDL's dummy drivers;
+# the command is the rest of the arguments. Sets GAME_PID.
+start_game() {
+    dir=$1
+    shift
+    (cd "$dir" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" >out.txt 2>&1) &
+    GAME_PID=$!
+    PIDS="$PIDS $GAME_PID"
+}
+
+# Starts the game as start_game does, handing it TABLE through a FIFO in place of
+# DIR/data/scores.lst. The game reads its table only once SDL is started and
+# catches SIGTERM, so the write returns when start-up is over, however slow the
+# emulator; then a few frames run.
+start_game_with_table() {
+    dir=$1
+    table=$2
+    shift 2
+    rm -f "$dir/data/scores.lst"
+    mkfifo "$dir/data/scores.lst"
+    start_game "$dir" "$@"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    timeout 60 sh -c 'cat "$1" >"$2"' sh "$table" "$dir/data/scores.lst" ||
+        fail "the game did not read its score table within 60 s"
+    sleep 1
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own"
+}
+
+# Quits the game with SIGTERM and expects exit status 0.
+quit_game() {
+    kill -TERM "$GAME_PID"
+    wait "$GAME_PID"
+    status=$?
+    [ "$status" -eq 0 ] || fail "exit status $status after SIGTERM, expected 0"
+}
