@@ -86,10 +86,8 @@ void pump_events() {
 }
 
 void idle_wait() {
-    // Sleep until the clock reaches last_tick, just before the next frame falls
-    // due, so that events are looked at once more in between; then a millisecond.
-    const Uint32 now = SDL_GetTicks();
-    SDL_Delay(now < game.last_tick ? game.last_tick - now : 1);
+    // Events are looked at once more before the next frame falls due.
+    SDL_Delay(idle_wait_ms(SDL_GetTicks()));
 }
 
 // The desktop key names must keep SDL 1.2's numbering.
