@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/pacing.h"
+#include "platform/process_guard.h"
 #include "platform/window.h"
 
 namespace {
@@ -49,6 +50,9 @@ void active_event(const SDL_ActiveEvent& active) {
 
 void pump_events() {
     count_due_frames(SDL_GetTicks());
+    if (take_signalled_quit()) {
+        game.quit = 1;  // a hangup: end in order, the table saved
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
