@@ -149,9 +149,13 @@ void apply_permissions(int fd, const Permissions& p) {
     ::fchmod(fd, p.mode);
 }
 
+constexpr int LOCK_GIVE_UP = -1;
+constexpr int LOCK_NONE = -2;  // no lock to be had here: save as a lone game would
+
 // Waits up to SCORES_LOCK_WAIT_MS for the advisory lock on the lock file. Returns
-// its descriptor (closing it releases the lock), or -1: give up. A file system
-// without locks saves unlocked, as a lone game would.
+// its descriptor (closing it releases the lock), LOCK_GIVE_UP while another game
+// keeps it, or LOCK_NONE where there is no lock to take: a lock file this player
+// may not open, or a file system without locks.
 int take_save_lock() {
     int fd = ::open(SCORES_LOCK_PATH, O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
@@ -162,19 +166,21 @@ int take_save_lock() {
             fd = ::open(SCORES_LOCK_PATH, O_RDONLY | O_CLOEXEC);  // the other game was first
     }
     if (fd < 0)
-        return -1;
+        return errno == EACCES ? LOCK_NONE : LOCK_GIVE_UP;  // no folder: nothing to save into
     for (std::int32_t waited = 0;; waited += LOCK_POLL_MS) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return fd;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return fd;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return LOCK_NONE;
+        }
         if (waited >= SCORES_LOCK_WAIT_MS)
             break;
         const timespec pause = {0, LOCK_POLL_MS * 1000000L};
         ::nanosleep(&pause, nullptr);
     }
     ::close(fd);
-    return -1;
+    return LOCK_GIVE_UP;
 }
 
 bool write_all(int fd, const FileBytes& bytes) {
@@ -263,7 +269,7 @@ void load_scores() {
 
 void save_scores() {
     const int lock = take_save_lock();
-    if (lock < 0)
+    if (lock == LOCK_GIVE_UP)
         return;  // another game holds the file for too long: the old table stays whole
     Rows rows = score_table;
     FileState on_disk = read_file_state();
@@ -286,5 +292,6 @@ void save_scores() {
                 game.best_score = rows[0].score;
         }
     }
-    ::close(lock);
+    if (lock >= 0)
+        ::close(lock);
 }
