@@ -70,13 +70,13 @@ echo "ok: Left moves the ship"
 
 # A shot rises once the level's intro lets the ship fire, and is gone in about a
 # second: too short for a loaded machine to capture it surely. So Ctrl fires, and
-# BackSpace pauses the game a moment later with the shot in flight; the pause
+# BackSpace pauses the game 0.3 s later, the shot some 40 units up; the pause
 # message and the shot are then looked for on one capture, at leisure. A try that
-# finds the game paused without a shot (the intro still running, the ship lost)
-# resumes it and fires again.
+# finds no shot (the intro still running, the ship lost, both keys read in one
+# frame) resumes the game and fires again.
 fire_and_pause() {
     window=$(game_window)
-    xdotool keydown --window "$window" ctrl sleep 0.15 keydown --window "$window" BackSpace \
+    xdotool keydown --window "$window" ctrl sleep 0.3 keydown --window "$window" BackSpace \
         sleep 0.1 keyup --window "$window" BackSpace keyup --window "$window" ctrl
 }
 resume() {
@@ -85,15 +85,15 @@ resume() {
     wait_until 10 lacks_text 56 56 2 "GAME BELATED!" || fail "BackSpace did not resume the game"
     sleep 0.5 # button 2 is ignored for 15 frames after a resume
 }
-tries=0
+attempts=0
 SCREEN_CHECKS='text 56 56 2 "GAME BELATED!"
 text 8 64 0 "PRESS BUTTON 2 TO UNBELATE!"
 find 0 96 8 8'
 fire_and_pause
 paused() { shows_text 56 56 2 "GAME BELATED!"; }
 until wait_until 5 paused && screen_holds; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 12 ] || fail "no shot under the pause message after $tries tries: $(cat "$WORK/unmet.txt")"
+    attempts=$((attempts + 1))
+    [ "$attempts" -lt 12 ] || fail "no shot under the pause message in $attempts tries: $(cat "$WORK/unmet.txt")"
     paused && resume
     fire_and_pause
 done
