@@ -37,12 +37,17 @@ for lib in classic compat; do
 done
 echo "ok: a picture claiming 16000x16000 is refused in a few MB, status 1, with its message"
 
-# Rows past the end of the file: refused the same way.
-make_run_dir
-damage splash.bmp truncated
-set -- $(run_measured "$GAME")
-[ "$1" = 1 ] || fail "status $1 for a truncated splash.bmp"
-echo "ok: a picture whose rows run past the end is refused with status 1"
+# Rows past the end of the file, or a canvas picture of another size than the
+# screen: refused the same way.
+for damaged in "truncated" "size 160 120"; do
+    make_run_dir
+    damage splash.bmp $damaged
+    result=$(run_measured "$GAME")
+    set -- $result
+    [ "$1" = 1 ] || fail "status $1 for splash.bmp $damaged ($result)"
+    echo "$result" | grep -q "Cannot load data/splash.bmp" || fail "splash.bmp $damaged: no message ($result)"
+done
+echo "ok: a start-up picture whose rows run past the end, or of another size, is refused with status 1"
 
 # Sounds with an impossible header: the splash sound plays in frame 600. The
 # run goes on, silently, to the frame asked for.
