@@ -42,13 +42,49 @@ sprite 0 88 24 8 40 128
 sprite 24 88 8 8 40 136
 EOF
 
-# A game: the HUD, then the ship under the arrows.
+# A game: the HUD, a shot and a pause, then the ship under the arrows.
 sleep 1  # the title reads no buttons in its first 60 frames
 press_key ctrl
 expect_screen "the HUD" 10 <<'EOF'
 text 0 0 1 "1UP"
 text 80 0 1 "HIGH SCORE"
 EOF
+
+# A shot rises once the level's intro lets the ship fire, and is gone in about a
+# second: too short for a loaded machine to capture it surely. So Ctrl fires, and
+# BackSpace pauses the game 0.5 s later, the shot some 70 units up; the pause
+# message and the shot are then looked for on one capture, at leisure. A try that
+# finds no shot (the intro still running, the ship lost, both keys read in one
+# frame) resumes the game and fires again. The shot comes before the moves, while
+# the ship is fresh: on a slow machine the game runs on between captures, and its
+# bombs may cost the ship before long.
+fire_and_pause() {
+    window=$(game_window)
+    xdotool keydown --window "$window" ctrl sleep 0.5 keydown --window "$window" BackSpace \
+        sleep 0.1 keyup --window "$window" BackSpace keyup --window "$window" ctrl
+}
+resume() {
+    sleep 1.2 # a pause holds the buttons for 60 frames
+    tap_key BackSpace
+    wait_until 10 lacks_text 56 56 2 "GAME BELATED!" || fail "BackSpace did not resume the game"
+    sleep 0.5 # button 2 is ignored for 15 frames after a resume
+}
+attempts=0
+SCREEN_CHECKS='text 56 56 2 "GAME BELATED!"
+text 8 64 0 "PRESS BUTTON 2 TO UNBELATE!"
+find 0 96 8 8'
+fire_and_pause
+paused() { shows_text 56 56 2 "GAME BELATED!"; }
+until wait_until 5 paused && screen_holds; do
+    attempts=$((attempts + 1))
+    [ "$attempts" -lt 20 ] || fail "no shot under the pause message in $attempts tries: $(cat "$WORK/unmet.txt")"
+    paused && resume
+    fire_and_pause
+done
+echo "ok: Ctrl fires a shot, BackSpace pauses with its message, every check on one capture"
+resume
+echo "ok: BackSpace resumes"
+
 ship_x() { find_sprite 0 64 16 16 | awk '{ print $1 }'; }
 wait_until 10 ship_x || fail "no ship on the playfield"
 start_x=$(ship_x)
@@ -67,39 +103,6 @@ left_ok=$?
 xdotool keyup --window "$window" Left
 [ "$left_ok" -eq 0 ] || fail "the ship did not move left from x $start_x"
 echo "ok: Left moves the ship"
-
-# A shot rises once the level's intro lets the ship fire, and is gone in about a
-# second: too short for a loaded machine to capture it surely. So Ctrl fires, and
-# BackSpace pauses the game 0.3 s later, the shot some 40 units up; the pause
-# message and the shot are then looked for on one capture, at leisure. A try that
-# finds no shot (the intro still running, the ship lost, both keys read in one
-# frame) resumes the game and fires again.
-fire_and_pause() {
-    window=$(game_window)
-    xdotool keydown --window "$window" ctrl sleep 0.3 keydown --window "$window" BackSpace \
-        sleep 0.1 keyup --window "$window" BackSpace keyup --window "$window" ctrl
-}
-resume() {
-    sleep 1.2 # a pause holds the buttons for 60 frames
-    tap_key BackSpace
-    wait_until 10 lacks_text 56 56 2 "GAME BELATED!" || fail "BackSpace did not resume the game"
-    sleep 0.5 # button 2 is ignored for 15 frames after a resume
-}
-attempts=0
-SCREEN_CHECKS='text 56 56 2 "GAME BELATED!"
-text 8 64 0 "PRESS BUTTON 2 TO UNBELATE!"
-find 0 96 8 8'
-fire_and_pause
-paused() { shows_text 56 56 2 "GAME BELATED!"; }
-until wait_until 5 paused && screen_holds; do
-    attempts=$((attempts + 1))
-    [ "$attempts" -lt 12 ] || fail "no shot under the pause message in $attempts tries: $(cat "$WORK/unmet.txt")"
-    paused && resume
-    fire_and_pause
-done
-echo "ok: Ctrl fires a shot, BackSpace pauses with its message, every check on one capture"
-resume
-echo "ok: BackSpace resumes"
 
 press_key Escape
 expect_clean_exit Escape
