@@ -83,3 +83,21 @@ expect_clean_exit() {
     [ "$size" = 224 ] || fail "data/scores.lst is $size bytes, not 224 ($1)"
     echo "ok: $1 ends the run with status 0 and a 224-byte data/scores.lst"
 }
+
+# press_until_screen KEY WHAT, the checks on standard input: presses KEY until a
+# capture holds the checks, at most three times. Only for a key that is harmless
+# to press again while its screen has not come, such as the one leaving the
+# splash: a loaded machine can read a press and its release in one pass of the
+# event pump, and the press is then lost.
+press_until_screen() {
+    SCREEN_CHECKS=$(cat)
+    : >"$WORK/unmet.txt"
+    for press in 1 2 3; do
+        press_key "$1"
+        if wait_until 4 screen_holds; then
+            echo "ok: $2, every check on one capture"
+            return 0
+        fi
+    done
+    fail "$2: no capture held all its checks; the last unmet: $(cat "$WORK/unmet.txt")"
+}

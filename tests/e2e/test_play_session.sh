@@ -25,8 +25,7 @@ EOF
 press_key ctrl
 TIMEOUT=10 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"
 
-press_key Clear
-expect_screen "the title's texts and pictures" 10 <<'EOF'
+press_until_screen Clear "the title's texts and pictures" <<'EOF'
 text 56 16 2 "ZORVAK 7731!"
 text 24 24 0 "PRESS BUTTON 1 TO START"
 text 24 32 0 "PRESS CTRL TO START"

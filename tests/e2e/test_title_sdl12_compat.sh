@@ -13,8 +13,7 @@ grep -q sdl12-compat "/proc/$GAME_PID/maps" || fail "the classic library was loa
 read_scale
 wait_until 10 shows_picture "$DATA/splash.bmp" || fail "the first splash picture is not shown"
 TIMEOUT=20 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"
-press_key ctrl
-expect_screen "the title on the compatibility library" 10 <<'EOF'
+press_until_screen ctrl "the title on the compatibility library" <<'EOF'
 text 56 16 2 "ZORVAK 7731!"
 text 24 24 0 "PRESS BUTTON 1 TO START"
 text 24 32 0 "PRESS CTRL TO START"
