@@ -88,13 +88,18 @@ void step_demo() {
     if (game.quit) {
         return;
     }
+    const std::int32_t input_delay = game.input_delay;
     run_level_frame();
     game.mode_timer -= 1;
+    if (game.game_over) {
+        // Back to the title on the next frame. The lost last ship held the buttons
+        // for 480 frames so that a player reads "GAME OVER!"; the demo shows none,
+        // and the title must answer the start button.
+        game.mode_timer = 0;
+        game.input_delay = input_delay;
+    }
     if (game.button1) {
         game.mode_timer = 0;
         game.input_delay = 30;
-    }
-    if (game.game_over) {
-        game.mode_timer = 0;  // back to the title on the next frame
     }
 }

@@ -29,7 +29,7 @@ void finish_entry() {
     entry.level = game.level;
     entry.is_new = 1;
     entry.initials[3] = '\0';
-    sort_score_table();
+    insert_new_entry();
     // Saved at once, so that a run that does not end through its frame loop
     // keeps the entry too.
     save_scores();

@@ -33,7 +33,6 @@ void step_splash() {
         // Nothing of a game exists yet, so this is the same clean switch as elsewhere.
         switch_screen(MODE_TITLE);
         game.input_delay = 60;
-        game.quit = 0;
         clear_canvas();
     }
 }

@@ -16,34 +16,68 @@ void set_entry(std::int32_t entry, bool down) {
     }
 }
 
-// The handheld entry a desktop key also presses, or -1.
-std::int32_t desktop_entry_for_key(std::int32_t symbol) {
+// On the desktop several keys, the pad and the stick press the same entries:
+// each entry keeps which of its sources are down, one bit each, and is released
+// when the last of them goes up. The handheld writes its entries directly: there
+// a released diagonal releases both its directions, whatever else holds them.
+enum Source : std::uint8_t {
+    SOURCE_OWN_SYMBOL = 1 << 0,  // the key whose symbol is the entry's number
+    SOURCE_KEY_1 = 1 << 1,       // the keys mapped onto the entry, in table order
+    SOURCE_KEY_2 = 1 << 2,
+    SOURCE_KEY_3 = 1 << 3,
+    SOURCE_PAD_BUTTON = 1 << 4,
+    SOURCE_HAT = 1 << 5,
+    SOURCE_AXES = 1 << 6,
+};
+std::array<std::uint8_t, BUTTON_STATE_SIZE> held_by{};
+
+void press_from(std::int32_t entry, std::uint8_t source, bool down) {
+    if (entry < 0 || entry >= BUTTON_STATE_SIZE) {
+        return;
+    }
+    std::uint8_t& sources = held_by[entry];
+    sources = down ? sources | source : sources & static_cast<std::uint8_t>(~source);
+    button_state[entry] = sources != 0 ? 1 : 0;
+}
+
+struct KeyMapping {
+    std::int32_t entry;  // -1: none
+    std::uint8_t source;
+};
+
+// The handheld entry a desktop key also presses, and which of its sources it is.
+KeyMapping desktop_entry_for_key(std::int32_t symbol) {
     switch (symbol) {
         case KEY_UP:
-            return BUTTON_UP;
+            return {BUTTON_UP, SOURCE_KEY_1};
         case KEY_LEFT:
-            return BUTTON_LEFT;
+            return {BUTTON_LEFT, SOURCE_KEY_1};
         case KEY_DOWN:
-            return BUTTON_DOWN;
+            return {BUTTON_DOWN, SOURCE_KEY_1};
         case KEY_RIGHT:
-            return BUTTON_RIGHT;
+            return {BUTTON_RIGHT, SOURCE_KEY_1};
         case KEY_LCTRL:
+            return {BUTTON_A, SOURCE_KEY_1};
         case KEY_RCTRL:
+            return {BUTTON_A, SOURCE_KEY_2};
         case KEY_SPACE:
-            return BUTTON_A;
+            return {BUTTON_A, SOURCE_KEY_3};
         case KEY_P:
-            return BUTTON_START;
+            return {BUTTON_START, SOURCE_KEY_1};
         case KEY_ESCAPE:
-            return BUTTON_SELECT;
+            return {BUTTON_SELECT, SOURCE_KEY_1};
         case KEY_EQUALS:
+            return {BUTTON_VOLUME_UP, SOURCE_KEY_1};
         case KEY_PLUS:
+            return {BUTTON_VOLUME_UP, SOURCE_KEY_2};
         case KEY_KP_PLUS:
-            return BUTTON_VOLUME_UP;
+            return {BUTTON_VOLUME_UP, SOURCE_KEY_3};
         case KEY_MINUS:
+            return {BUTTON_VOLUME_DOWN, SOURCE_KEY_1};
         case KEY_KP_MINUS:
-            return BUTTON_VOLUME_DOWN;
+            return {BUTTON_VOLUME_DOWN, SOURCE_KEY_2};
         default:
-            return -1;
+            return {-1, 0};
     }
 }
 
@@ -52,7 +86,7 @@ std::int32_t desktop_entry_for_key(std::int32_t symbol) {
 std::int32_t stick_hat_bits = 0;
 std::int32_t stick_axis_bits[2] = {0, 0};
 
-void apply_stick_bits(std::int32_t before, std::int32_t after) {
+void apply_stick_bits(std::int32_t before, std::int32_t after, std::uint8_t source) {
     constexpr struct {
         std::int32_t bit, entry;
     } directions[] = {{HAT_UP, BUTTON_UP},
@@ -61,7 +95,7 @@ void apply_stick_bits(std::int32_t before, std::int32_t after) {
                       {HAT_LEFT, BUTTON_LEFT}};
     for (const auto& d : directions) {
         if ((before & d.bit) != (after & d.bit)) {
-            set_entry(d.entry, (after & d.bit) != 0);
+            press_from(d.entry, source, (after & d.bit) != 0);
         }
     }
 }
@@ -104,6 +138,7 @@ void withdraw_focus_pause() {
 void clear_button_state() {
     focus_pause_requested = false;
     button_state.fill(0);
+    held_by.fill(0);
     stick_hat_bits = 0;
     stick_axis_bits[0] = stick_axis_bits[1] = 0;
 }
@@ -112,18 +147,21 @@ void key_event(std::int32_t symbol, bool down, ControlLayout layout) {
     if (symbol == KEY_UNKNOWN) {
         return;  // a key SDL does not know must not press Up
     }
-    set_entry(symbol, down);
-    if (layout == ControlLayout::DESKTOP) {
-        set_entry(desktop_entry_for_key(symbol), down);
+    if (layout != ControlLayout::DESKTOP) {
+        set_entry(symbol, down);
+        return;
     }
+    press_from(symbol, SOURCE_OWN_SYMBOL, down);
+    const KeyMapping mapping = desktop_entry_for_key(symbol);
+    press_from(mapping.entry, mapping.source, down);
 }
 
 void joy_button_event(std::int32_t button, bool down, ControlLayout layout) {
     if (layout == ControlLayout::DESKTOP) {
         if (button == 0)
-            set_entry(BUTTON_A, down);
+            press_from(BUTTON_A, SOURCE_PAD_BUTTON, down);
         if (button == 1)
-            set_entry(BUTTON_START, down);
+            press_from(BUTTON_START, SOURCE_PAD_BUTTON, down);
         return;
     }
     set_entry(button, down);
@@ -151,7 +189,7 @@ void joy_hat_event(std::int32_t hat, std::int32_t bits, ControlLayout layout) {
         return;
     }
     bits &= HAT_UP | HAT_RIGHT | HAT_DOWN | HAT_LEFT;
-    apply_stick_bits(stick_hat_bits, bits);
+    apply_stick_bits(stick_hat_bits, bits, SOURCE_HAT);
     stick_hat_bits = bits;
 }
 
@@ -162,7 +200,7 @@ void joy_axis_event(std::int32_t axis, std::int32_t value, ControlLayout layout)
     const std::int32_t low = axis == 0 ? HAT_LEFT : HAT_UP;
     const std::int32_t high = axis == 0 ? HAT_RIGHT : HAT_DOWN;
     const std::int32_t bits = value < -AXIS_DEAD_ZONE ? low : value > AXIS_DEAD_ZONE ? high : 0;
-    apply_stick_bits(stick_axis_bits[axis], bits);
+    apply_stick_bits(stick_axis_bits[axis], bits, SOURCE_AXES);
     stick_axis_bits[axis] = bits;
 }
 

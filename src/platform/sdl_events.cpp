@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/pacing.h"
+#include "platform/process_guard.h"
 #include "platform/window.h"
 
 namespace {
@@ -49,6 +50,9 @@ void active_event(const SDL_ActiveEvent& active) {
 
 void pump_events() {
     count_due_frames(SDL_GetTicks());
+    if (take_signalled_quit()) {
+        game.quit = 1;  // a hangup: end in order, the table saved
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -89,11 +93,10 @@ void pump_events() {
 }
 
 void idle_wait() {
-    // Sleep until the next frame falls due (the clock past last_tick), in one
-    // wait: every extra wake-up costs a pass through SDL's event pump and the
-    // X connection, which on a quiet screen is most of the game's CPU.
-    const Uint32 now = SDL_GetTicks();
-    SDL_Delay(now < game.last_tick ? game.last_tick - now + 1 : 1);
+    // Sleep until the next frame falls due, in one wait of at most a frame: every
+    // extra wake-up costs a pass through SDL's event pump and the X connection,
+    // which on a quiet screen is most of the game's CPU.
+    SDL_Delay(idle_wait_ms(SDL_GetTicks()));
 }
 
 // The desktop key names must keep SDL 1.2's numbering.

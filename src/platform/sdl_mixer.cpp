@@ -2,6 +2,7 @@
 // The mixer seam on SDL_mixer 1.2: one call each.
 #include <SDL/SDL_mixer.h>
 
+#include "platform/asset_headers.h"
 #include "platform/mixer.h"
 
 #ifdef __EMSCRIPTEN__
@@ -25,6 +26,9 @@ void mixer_close() {
 }
 
 MixChunk* mixer_load_wav(const char* path) {
+    if (wav_file_refused(path)) {
+        return nullptr;  // a damaged header can crash the WAV loader: as if missing
+    }
     SDL_RWops* file = SDL_RWFromFile(path, "rb");
     if (file == nullptr) {
         return nullptr;

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/sheet_layout.h"
+#include "platform/asset_headers.h"
 #include "platform/sdl_handles.h"
 #include "platform/sdl_window.h"
 #include "platform/video.h"
@@ -49,6 +50,10 @@ SDL_Surface* create_screen() {
 
 // Reads a BMP and converts it once to the screen's format, so that no blit has to.
 SDL_Surface* load_picture(const char* path, Uint32 flags) {
+    if (bmp_file_refused(path)) {
+        SDL_SetError("damaged BMP header");  // refused before SDL allocates for it
+        return nullptr;
+    }
     SDL_Surface* read = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
     if (read == nullptr) {
         return nullptr;
@@ -68,6 +73,21 @@ SDL_Surface* load_picture(const char* path, Uint32 flags) {
 // A start-up picture the game cannot do without; says which one is missing.
 SDL_Surface* load_start_up_picture(const char* path) {
     SDL_Surface* picture = load_picture(path, SDL_SRCCOLORKEY);
+    if (picture == nullptr) {
+        std::printf("Cannot load %s: %s\n", path, SDL_GetError());
+    }
+    return picture;
+}
+
+// A canvas picture is the drawing surface for the whole run: one of another size
+// than the screen is refused like one that cannot be read.
+SDL_Surface* load_canvas_picture(const char* path) {
+    SDL_Surface* picture = load_picture(path, SDL_SRCCOLORKEY);
+    if (picture != nullptr && (picture->w != SCREEN_WIDTH || picture->h != SCREEN_HEIGHT)) {
+        SDL_SetError("%dx%d, not %dx%d", picture->w, picture->h, SCREEN_WIDTH, SCREEN_HEIGHT);
+        SDL_FreeSurface(picture);
+        picture = nullptr;
+    }
     if (picture == nullptr) {
         std::printf("Cannot load %s: %s\n", path, SDL_GetError());
     }
@@ -104,7 +124,7 @@ bool open_video() {
         attach_screen(screen);
     }
     sprite_sheet = load_start_up_picture("data/graphics.bmp");
-    canvas = sprite_sheet ? load_start_up_picture("data/splash.bmp") : nullptr;
+    canvas = sprite_sheet ? load_canvas_picture("data/splash.bmp") : nullptr;
     if (canvas == nullptr) {
         return false;
     }
@@ -121,7 +141,7 @@ void load_canvas(const char* path) {
     if (canvas != nullptr) {
         SDL_FreeSurface(canvas);
     }
-    canvas = load_picture(path, SDL_SRCCOLORKEY);
+    canvas = load_canvas_picture(path);
     if (canvas == nullptr) {
         game.quit = 1;
         return;

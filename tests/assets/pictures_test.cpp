@@ -9,6 +9,7 @@
 
 #include "assets/asset_files.h"
 #include "core/sheet_layout.h"
+#include "platform/asset_headers.h"
 
 namespace {
 struct PixelBox {
@@ -123,6 +124,7 @@ class PictureFileTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureFileTest, LoadsWithItsSizeAndNoColourVanishesOnScreen) {
     const PictureCase& c = GetParam();
+    EXPECT_FALSE(bmp_file_refused(c.path)) << "the game's header check refuses " << c.path;
     SDL_Surface* picture = SDL_LoadBMP(c.path);
     ASSERT_NE(picture, nullptr) << c.path << ": " << SDL_GetError();
     EXPECT_GE(picture->w, c.min_w);

@@ -7,6 +7,7 @@
 
 #include "assets/asset_files.h"
 #include "assets/mixer_fixture.h"
+#include "platform/asset_headers.h"
 
 namespace {
 struct SoundCase {
@@ -31,6 +32,7 @@ class SoundTest : public MixerTest, public ::testing::WithParamInterface<SoundCa
 
 TEST_P(SoundTest, MixerLoadsItWithAPlausibleLength) {
     const SoundCase& c = GetParam();
+    EXPECT_FALSE(wav_file_refused(c.path)) << "the game's header check refuses " << c.path;
     Mix_Chunk* chunk = Mix_LoadWAV(c.path);
     ASSERT_NE(chunk, nullptr) << c.path << ": " << Mix_GetError();
     int rate = 0, channels = 0;

@@ -38,10 +38,66 @@ expect_text() {
     echo "ok: '$4' at ($1, $2), row $3"
 }
 
+# A screen's checks, one a line, all held by ONE capture: on a slow machine a
+# screen can end between two captures, so checks taken one capture each would
+# see parts of two screens. Lines (shell words, text quoted):
+#   text X Y ROW "TEXT"   no-text X Y ROW "TEXT"   sprite SX SY W H X Y   picture FILE
+#   find SX SY W H (the sprite anywhere)
+screen_holds() {
+    shoot || return 1
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        eval "set -- $line"
+        kind=$1
+        shift
+        case $kind in
+            text) "$PROBE" "$WORK/shot.bmp" "$SCALE" text "$SHEET" "$@" ;;
+            no-text) ! "$PROBE" "$WORK/shot.bmp" "$SCALE" text "$SHEET" "$@" ;;
+            sprite) "$PROBE" "$WORK/shot.bmp" "$SCALE" sprite "$SHEET" "$@" ;;
+            picture) "$PROBE" "$WORK/shot.bmp" "$SCALE" picture "$1" ;;
+            find) "$PROBE" "$WORK/shot.bmp" "$SCALE" find "$SHEET" "$@" ;;
+            *) echo "bad check: $line" >&2 && return 2 ;;
+        esac >/dev/null 2>&1 || {
+            echo "$line" >"$WORK/unmet.txt"
+            return 1
+        }
+    done <<CHECKS
+$SCREEN_CHECKS
+CHECKS
+}
+
+# expect_screen WHAT SECONDS, the checks on standard input: waits for a capture
+# that holds them all, taking fresh captures until the seconds run out.
+expect_screen() {
+    SCREEN_CHECKS=$(cat)
+    : >"$WORK/unmet.txt"
+    wait_until "$2" screen_holds ||
+        fail "$1: no capture held all its checks; the last unmet: $(cat "$WORK/unmet.txt")"
+    echo "ok: $1, every check on one capture"
+}
+
 # Ends the run and checks the status and the saved table.
 expect_clean_exit() {
     expect_exit 0
     size=$(stat -c %s "$WORK/run/data/scores.lst" 2>/dev/null || echo none)
     [ "$size" = 224 ] || fail "data/scores.lst is $size bytes, not 224 ($1)"
     echo "ok: $1 ends the run with status 0 and a 224-byte data/scores.lst"
+}
+
+# press_until_screen KEY WHAT, the checks on standard input: presses KEY until a
+# capture holds the checks, at most three times. Only for a key that is harmless
+# to press again while its screen has not come, such as the one leaving the
+# splash: a loaded machine can read a press and its release in one pass of the
+# event pump, and the press is then lost.
+press_until_screen() {
+    SCREEN_CHECKS=$(cat)
+    : >"$WORK/unmet.txt"
+    for press in 1 2 3; do
+        press_key "$1"
+        if wait_until 4 screen_holds; then
+            echo "ok: $2, every check on one capture"
+            return 0
+        fi
+    done
+    fail "$2: no capture held all its checks; the last unmet: $(cat "$WORK/unmet.txt")"
 }

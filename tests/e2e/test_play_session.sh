@@ -16,35 +16,74 @@ read_scale
 wait_until 5 shows_picture "$DATA/splash.bmp" || fail "the first splash picture is not shown"
 shows_picture "$DATA/splash2.bmp" && fail "the second splash picture came at once"
 echo "ok: the first splash picture"
-wait_until 20 shows_picture "$DATA/splash2.bmp" || fail "the second splash picture never came"
+expect_screen "the second splash picture, still without the prompt" 20 <<EOF
+picture "$DATA/splash2.bmp"
+no-text 32 98 0 "PRESS CTRL OR BUTTON 1"
+EOF
 [ $(($(date +%s) - opened)) -ge 4 ] || fail "the second splash picture came too soon"
-lacks_text 32 98 0 "PRESS CTRL OR BUTTON 1" || fail "the prompt came with the second picture"
-echo "ok: the second splash picture, still without the prompt"
 # Buttons are not read before the prompt: this press must be lost.
 press_key ctrl
 TIMEOUT=10 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"
 
-press_key Clear
-TIMEOUT=5 expect_text 56 16 2 "ZORVAK 7731!"
-expect_text 24 24 0 "PRESS BUTTON 1 TO START"
-expect_text 24 32 0 "PRESS CTRL TO START"
-expect_text 56 48 3 " 100 POINTS PLUS BONUS"
-expect_text 56 64 3 " 500 POINTS PLUS BONUS"
-expect_text 56 80 3 "2000 POINTS PLUS BONUS"
-expect_text 40 128 0 "    ARE DANGEROUS"
-expect_text 40 136 0 "  IS GOOD FOR YOU"
-shows_sprite 32 64 16 16 32 48 || fail "no sweeper picture on the title"
-shows_sprite 48 64 16 16 32 64 || fail "no wanderer picture on the title"
-shows_sprite 64 64 16 16 32 80 || fail "no chaser picture on the title"
-shows_sprite 0 88 24 8 40 128 || fail "no hostile shots on the title"
-shows_sprite 24 88 8 8 40 136 || fail "no capsule on the title"
-echo "ok: the title's pictures"
+press_until_screen Clear "the title's texts and pictures" <<'EOF'
+text 56 16 2 "ZORVAK 7731!"
+text 24 24 0 "PRESS BUTTON 1 TO START"
+text 24 32 0 "PRESS CTRL TO START"
+text 56 48 3 " 100 POINTS PLUS BONUS"
+text 56 64 3 " 500 POINTS PLUS BONUS"
+text 56 80 3 "2000 POINTS PLUS BONUS"
+text 40 128 0 "    ARE DANGEROUS"
+text 40 136 0 "  IS GOOD FOR YOU"
+sprite 32 64 16 16 32 48
+sprite 48 64 16 16 32 64
+sprite 64 64 16 16 32 80
+sprite 0 88 24 8 40 128
+sprite 24 88 8 8 40 136
+EOF
 
-# A game: the HUD, then the ship under the arrows.
+# A game: the HUD, a shot and a pause, then the ship under the arrows.
 sleep 1  # the title reads no buttons in its first 60 frames
 press_key ctrl
-expect_text 0 0 1 "1UP"
-expect_text 80 0 1 "HIGH SCORE"
+expect_screen "the HUD" 10 <<'EOF'
+text 0 0 1 "1UP"
+text 80 0 1 "HIGH SCORE"
+EOF
+
+# A shot rises once the level's intro lets the ship fire, and is gone in about a
+# second: too short for a loaded machine to capture it surely. So Ctrl fires, and
+# BackSpace pauses the game 0.5 s later, the shot some 70 units up; the pause
+# message and the shot are then looked for on one capture, at leisure. A try that
+# finds no shot (the intro still running, the ship lost, both keys read in one
+# frame) resumes the game and fires again. The shot comes before the moves, while
+# the ship is fresh: on a slow machine the game runs on between captures, and its
+# bombs may cost the ship before long.
+fire_and_pause() {
+    window=$(game_window)
+    xdotool keydown --window "$window" ctrl sleep 0.5 keydown --window "$window" BackSpace \
+        sleep 0.1 keyup --window "$window" BackSpace keyup --window "$window" ctrl
+}
+resume() {
+    sleep 1.2 # a pause holds the buttons for 60 frames
+    tap_key BackSpace
+    wait_until 10 lacks_text 56 56 2 "GAME BELATED!" || fail "BackSpace did not resume the game"
+    sleep 0.5 # button 2 is ignored for 15 frames after a resume
+}
+attempts=0
+SCREEN_CHECKS='text 56 56 2 "GAME BELATED!"
+text 8 64 0 "PRESS BUTTON 2 TO UNBELATE!"
+find 0 96 8 8'
+fire_and_pause
+paused() { shows_text 56 56 2 "GAME BELATED!"; }
+until wait_until 5 paused && screen_holds; do
+    attempts=$((attempts + 1))
+    [ "$attempts" -lt 20 ] || fail "no shot under the pause message in $attempts tries: $(cat "$WORK/unmet.txt")"
+    paused && resume
+    fire_and_pause
+done
+echo "ok: Ctrl fires a shot, BackSpace pauses with its message, every check on one capture"
+resume
+echo "ok: BackSpace resumes"
+
 ship_x() { find_sprite 0 64 16 16 | awk '{ print $1 }'; }
 wait_until 10 ship_x || fail "no ship on the playfield"
 start_x=$(ship_x)
@@ -63,20 +102,6 @@ left_ok=$?
 xdotool keyup --window "$window" Left
 [ "$left_ok" -eq 0 ] || fail "the ship did not move left from x $start_x"
 echo "ok: Left moves the ship"
-
-# A shot rises once the level's intro lets the ship fire; each press fires one.
-shot_seen() { find_sprite 0 96 8 8; }
-fire_and_look() { press_key ctrl && wait_until 1 shot_seen; }
-wait_until 15 fire_and_look || fail "no shot seen after pressing Ctrl"
-echo "ok: Ctrl fires a shot"
-
-tap_key BackSpace
-expect_text 56 56 2 "GAME BELATED!"
-expect_text 8 64 0 "PRESS BUTTON 2 TO UNBELATE!"
-sleep 1  # a pause holds the buttons for 60 frames
-tap_key BackSpace
-wait_until 5 lacks_text 56 56 2 "GAME BELATED!" || fail "BackSpace did not resume the game"
-echo "ok: BackSpace pauses and resumes"
 
 press_key Escape
 expect_clean_exit Escape

@@ -13,12 +13,13 @@ grep -q sdl12-compat "/proc/$GAME_PID/maps" || fail "the classic library was loa
 read_scale
 wait_until 10 shows_picture "$DATA/splash.bmp" || fail "the first splash picture is not shown"
 TIMEOUT=20 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"
-press_key ctrl
-TIMEOUT=5 expect_text 56 16 2 "ZORVAK 7731!"
-expect_text 24 24 0 "PRESS BUTTON 1 TO START"
-expect_text 24 32 0 "PRESS CTRL TO START"
-expect_text 56 48 3 " 100 POINTS PLUS BONUS"
-expect_text 40 136 0 "  IS GOOD FOR YOU"
-shows_sprite 32 64 16 16 32 48 || fail "no sweeper picture on the title"
+press_until_screen ctrl "the title on the compatibility library" <<'EOF'
+text 56 16 2 "ZORVAK 7731!"
+text 24 24 0 "PRESS BUTTON 1 TO START"
+text 24 32 0 "PRESS CTRL TO START"
+text 56 48 3 " 100 POINTS PLUS BONUS"
+text 40 136 0 "  IS GOOD FOR YOU"
+sprite 32 64 16 16 32 48
+EOF
 press_key Tab
 expect_clean_exit Tab

@@ -82,11 +82,14 @@ expect_exit() {
     [ "$status" -eq "$want" ] || fail "exit status $status, expected $want"
 }
 
+# Held for 0.4 s: the game reads levels, not edges, so a press and its release
+# that reach one pass of its event pump (a busy machine can delay it that long)
+# would be lost.
 press_key() {
     window=$(game_window)
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool keydown --window "$window" "$1"
-    sleep 0.2
+    sleep 0.4
     xdotool keyup --window "$window" "$1"
 }
 

@@ -2,6 +2,7 @@
 // Buttons and keys into the button table, and the per-frame controls read from it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/game_state.h"
@@ -230,6 +231,63 @@ TEST_F(Controls, CentringTheStickKeepsAHeldArrowKey) {
     joy_hat_event(0, 0, ControlLayout::DESKTOP);
     read_controls();
     EXPECT_EQ(game.move_x, -2);
+}
+
+// Two sources of one entry held together: releasing either leaves the entry
+// held, releasing both frees it, in either order.
+TEST_F(Controls, DesktopEntrySharedBySourcesIsReleasedByTheLastOne) {
+    using Press = void (*)(bool);
+    struct Source {
+        const char* name;
+        Press press;
+    };
+    constexpr auto D = ControlLayout::DESKTOP;
+    const Source lctrl{"Left Ctrl", [](bool d) { key_event(KEY_LCTRL, d, D); }};
+    const Source rctrl{"Right Ctrl", [](bool d) { key_event(KEY_RCTRL, d, D); }};
+    const Source space{"Space", [](bool d) { key_event(KEY_SPACE, d, D); }};
+    const Source clear{"Clear", [](bool d) { key_event(KEY_CLEAR, d, D); }};
+    const Source pad0{"pad button 0", [](bool d) { joy_button_event(0, d, D); }};
+    const Source backspace{"Backspace", [](bool d) { key_event(KEY_BACKSPACE, d, D); }};
+    const Source p{"P", [](bool d) { key_event(KEY_P, d, D); }};
+    const Source escape{"Escape", [](bool d) { key_event(KEY_ESCAPE, d, D); }};
+    const Source tab{"Tab", [](bool d) { key_event(KEY_TAB, d, D); }};
+    const Source up{"Up arrow", [](bool d) { key_event(KEY_UP, d, D); }};
+    const Source hat_up{"hat up", [](bool d) { joy_hat_event(0, d ? HAT_UP : 0, D); }};
+    const Source left{"Left arrow", [](bool d) { key_event(KEY_LEFT, d, D); }};
+    const Source axis_left{"stick left", [](bool d) { joy_axis_event(0, d ? -32768 : 0, D); }};
+    const Source hat_left{"hat left", [](bool d) { joy_hat_event(0, d ? HAT_LEFT : 0, D); }};
+    const Source plus{"+", [](bool d) { key_event(KEY_PLUS, d, D); }};
+    const Source kp_plus{"keypad +", [](bool d) { key_event(KEY_KP_PLUS, d, D); }};
+    struct Case {
+        Source a, b;
+        std::int32_t entry;
+    };
+    const Case cases[] = {
+        {lctrl, rctrl, BUTTON_A},
+        {lctrl, space, BUTTON_A},
+        {space, pad0, BUTTON_A},
+        {clear, rctrl, BUTTON_A},
+        {backspace, p, BUTTON_START},
+        {escape, tab, BUTTON_SELECT},
+        {up, hat_up, BUTTON_UP},
+        {left, axis_left, BUTTON_LEFT},
+        {hat_left, axis_left, BUTTON_LEFT},
+        {plus, kp_plus, BUTTON_VOLUME_UP},
+    };
+    for (const Case& c : cases) {
+        for (const bool a_first : {true, false}) {
+            SCOPED_TRACE(std::string(c.a.name) + " and " + c.b.name);
+            const Source& first = a_first ? c.a : c.b;
+            const Source& second = a_first ? c.b : c.a;
+            clear_button_state();
+            c.a.press(true);
+            c.b.press(true);
+            first.press(false);
+            EXPECT_EQ(button_state[c.entry], 1) << second.name << " still holds it";
+            second.press(false);
+            EXPECT_EQ(button_state[c.entry], 0);
+        }
+    }
 }
 
 TEST_F(Controls, OutOfRangeIndicesAreIgnored) {

@@ -308,11 +308,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeTransitions, ::testing::ValuesIn(TRANSITIONS
 
 using ModeSteps = ModeFixture;
 
-TEST_F(ModeSteps, LeavingSplashClearsQuitAndCanvas) {
+// A quit asked for in the frame that leaves the splash (Escape, SIGTERM) is
+// still honoured: a change of screen never drops it.
+TEST_F(ModeSteps, LeavingSplashKeepsAPendingQuitAndClearsCanvas) {
     game.mode_timer = 0;
     game.quit = 1;
     step_with(1);
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_EQ(game.mode, MODE_TITLE);
+    EXPECT_EQ(game.quit, 1);
     EXPECT_EQ(fake.of(Call::CLEAR).size(), 1u);
 }
 
@@ -587,24 +590,33 @@ TEST_F(PlaySteps, GameOverAboveRow14ClearsEveryNewEntryMark) {
     }
 }
 
-TEST_F(ModeSteps, DemoReturnsToTitleTheFrameAfterItsGameOver) {
-    game.mode = MODE_DEMO;
-    game.mode_timer = 1000;
-    game.hostiles_left = 5;
-    game.level = 3;
-    game.input_delay = 0;
-    entity_pool[0].active = 1;
-    entity_pool[0].kind = KIND_PLAYER;
-    entity_pool[0].life = 0;  // just hit, with no spare ship left
-    entity_pool[0].lives = 0;
-    step_with(0);
-    ASSERT_EQ(game.game_over, 1);
-    EXPECT_EQ(game.mode, MODE_DEMO);
-    EXPECT_EQ(game.mode_timer, 0);
-    step_with(0);
-    EXPECT_EQ(game.mode, MODE_TITLE);
-    EXPECT_EQ(game.game_over, 0);
-    EXPECT_EQ(game.level, 0);
+// The demo's lost last ship leaves for the title at once, without the 480-frame
+// hold a player's game over puts on the buttons; a button 1 that ends the demo in
+// the same frame keeps its own 30.
+TEST_F(ModeSteps, DemoReturnsToTitleTheFrameAfterItsGameOverWithLiveButtons) {
+    for (const int button1 : {0, 1}) {
+        SCOPED_TRACE(button1);
+        reset_world_for_test();
+        game.mode = MODE_DEMO;
+        game.mode_timer = 1000;
+        game.hostiles_left = 5;
+        game.level = 3;
+        game.input_delay = 0;
+        entity_pool[0].active = 1;
+        entity_pool[0].kind = KIND_PLAYER;
+        entity_pool[0].life = 0;  // just hit, with no spare ship left
+        entity_pool[0].lives = 0;
+        step_with(button1);
+        ASSERT_EQ(game.game_over, 1);
+        EXPECT_EQ(game.mode, MODE_DEMO);
+        EXPECT_EQ(game.mode_timer, 0);
+        EXPECT_EQ(game.input_delay, button1 ? 30 : 0);
+        step_with(0);
+        EXPECT_EQ(game.mode, MODE_TITLE);
+        EXPECT_EQ(game.game_over, 0);
+        EXPECT_EQ(game.level, 0);
+        EXPECT_EQ(game.input_delay, button1 ? 30 : 0);
+    }
 }
 
 }  // namespace

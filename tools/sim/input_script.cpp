@@ -2,6 +2,8 @@
 // Reading and applying the simulator's input scripts.
 #include "input_script.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -20,10 +22,38 @@ constexpr ButtonName BUTTON_NAMES[] = {
 
 }  // namespace
 
+namespace {
+
+// A frame number: decimal digits only, the whole word ("70x1" is not 70).
+bool parse_frame(const std::string& word, std::int64_t& frame) {
+    if (word.empty() || word.size() > 18 ||
+        word.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    frame = std::stoll(word);
+    return true;
+}
+
+// "FIRST-LAST" or "FRAME", with FIRST <= LAST.
+bool parse_range(const std::string& word, InputRange& r) {
+    const auto dash = word.find('-');
+    if (!parse_frame(word.substr(0, dash), r.first)) {
+        return false;
+    }
+    if (dash == std::string::npos) {
+        r.last = r.first;
+        return true;
+    }
+    return parse_frame(word.substr(dash + 1), r.last) && r.first <= r.last;
+}
+
+}  // namespace
+
 bool read_input_script(const std::string& path, std::vector<InputRange>& out, std::string& error) {
+    struct stat st {};
     std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path;
+    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !file) {
+        error = "cannot read " + path + (S_ISDIR(st.st_mode) ? ": a folder" : "");
         return false;
     }
     return read_input_lines(file, path, out, error);
@@ -38,13 +68,10 @@ bool read_input_lines(std::istream& file, const std::string& path, std::vector<I
         std::string range;
         if (!(words >> range))
             continue;
+        const std::string where = path + ":" + std::to_string(number) + ": ";
         InputRange r{};
-        const auto dash = range.find('-');
-        try {
-            r.first = std::stoll(range.substr(0, dash));
-            r.last = dash == std::string::npos ? r.first : std::stoll(range.substr(dash + 1));
-        } catch (...) {
-            error = path + ":" + std::to_string(number) + ": bad frame range '" + range + "'";
+        if (!parse_range(range, r)) {
+            error = where + "bad frame range '" + range + "'";
             return false;
         }
         std::string name;
@@ -57,11 +84,15 @@ bool read_input_lines(std::istream& file, const std::string& path, std::vector<I
                 }
             }
             if (!known && name != "none") {
-                error = path + ":" + std::to_string(number) + ": unknown button '" + name + "'";
+                error = where + "unknown button '" + name + "'";
                 return false;
             }
         }
         out.push_back(r);
+    }
+    if (file.bad()) {
+        error = "cannot read " + path;
+        return false;
     }
     return true;
 }

@@ -95,16 +95,24 @@ const char* mode_name(std::int32_t mode) {
     }
 }
 
+constexpr char USAGE[] =
+    "usage: zorvak-sim --frames N --seed S [--input FILE] "
+    "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
+    "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
+    "       [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]\n"
+    "       zorvak-sim --replay FILE\n";
+
 int usage(const char* why) {
-    std::fprintf(
-        stderr,
-        "zorvak-sim: %s\nusage: zorvak-sim --frames N --seed S [--input FILE] "
-        "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
-        "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
-        "       [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]\n"
-        "       zorvak-sim --replay FILE\n",
-        why);
+    std::fprintf(stderr, "zorvak-sim: %s\n%s", why, USAGE);
     return 2;
+}
+
+bool asks_for_help(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h")
+            return true;
+    }
+    return false;
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -214,6 +222,10 @@ std::int32_t pool_in_use() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (asks_for_help(argc, argv)) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
     Options options;
     if (!parse(argc, argv, options))
         return usage("bad arguments");
