@@ -68,20 +68,22 @@ start_game() {
     PIDS="$PIDS $GAME_PID"
 }
 
-# Starts the game as start_game does, handing it TABLE through a FIFO in place of
-# DIR/data/scores.lst. The game reads its table only once SDL is started and
-# catches SIGTERM, so the write returns when start-up is over, however slow the
-# emulator; then a few frames run.
+# Starts the game as start_game does, with TABLE as DIR/data/scores.lst, and
+# returns once the game has opened the table: it does so only after SDL is started
+# and catches SIGTERM, so however slow the emulator, a SIGTERM from then on is a
+# quit request. Then a few frames run.
 start_game_with_table() {
     dir=$1
     table=$2
     shift 2
-    rm -f "$dir/data/scores.lst"
-    mkfifo "$dir/data/scores.lst"
-    start_game "$dir" "$@"
+    cp "$table" "$dir/data/scores.lst"
+    inotifywait -t 60 -e open "$dir/data/scores.lst" >"$dir/opened.txt" 2>"$dir/watch.txt" &
+    watcher=$!
     # shellcheck disable=SC2016 # expanded by the inner shell
-    timeout 60 sh -c 'cat "$1" >"$2"' sh "$table" "$dir/data/scores.lst" ||
-        fail "the game did not read its score table within 60 s"
+    timeout 10 sh -c 'until grep -q "Watches established" "$1"; do sleep 0.05; done' sh \
+        "$dir/watch.txt" || fail "inotifywait did not start: $(cat "$dir/watch.txt")"
+    start_game "$dir" "$@"
+    wait "$watcher" || fail "the game did not open its score table within 60 s"
     sleep 1
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on its own"
 }

@@ -41,7 +41,7 @@ sprite 0 88 24 8 40 128
 sprite 24 88 8 8 40 136
 EOF
 
-# A game: the HUD, a shot and a pause, then the ship under the arrows.
+# A game: the HUD, the ship under the arrows, then a shot and a pause.
 sleep 1  # the title reads no buttons in its first 60 frames
 press_key ctrl
 expect_screen "the HUD" 10 <<'EOF'
@@ -49,14 +49,40 @@ text 0 0 1 "1UP"
 text 80 0 1 "HIGH SCORE"
 EOF
 
+# The moves come first, in the level's intro of 300 frames: until it ends the
+# hostiles neither fire nor ram the ship, so a slow machine, on which the game runs
+# on between captures, cannot lose the ship before both moves are seen.
+# The spare-life icons, the same picture, stand at the left end of the ship's
+# line: a match there is not the ship.
+ship_x() {
+    x=$(find_sprite 0 64 16 16 | awk '$1 >= 64 { print $1 }')
+    [ -n "$x" ] && echo "$x"
+}
+wait_until 10 ship_x >/dev/null || fail "no ship on the playfield"
+moved_by() { x=$(ship_x) && [ $((x - start_x)) "$1" "$2" ]; }
+# Each try holds the key for 0.3 s, some 20 frames, which keeps the ship well
+# away from the edges; a slow machine may read the press and its release in one
+# pass of its event pump, and then the ship has hardly moved: another try.
+move_ship() {
+    for _ in 1 2 3 4 5; do
+        start_x=$(ship_x) || continue
+        window=$(game_window)
+        xdotool keydown --window "$window" "$1" sleep 0.3 keyup --window "$window" "$1"
+        wait_until 3 moved_by "$2" "$3" && return 0
+    done
+    return 1
+}
+move_ship Right -ge 20 || fail "the ship did not move right (last seen at x $(ship_x))"
+echo "ok: Right moves the ship (from pixel $start_x to $(ship_x))"
+move_ship Left -le -20 || fail "the ship did not move left (last seen at x $(ship_x))"
+echo "ok: Left moves the ship (from pixel $start_x to $(ship_x))"
+
 # A shot rises once the level's intro lets the ship fire, and is gone in about a
 # second: too short for a loaded machine to capture it surely. So Ctrl fires, and
 # BackSpace pauses the game 0.5 s later, the shot some 70 units up; the pause
 # message and the shot are then looked for on one capture, at leisure. A try that
 # finds no shot (the intro still running, the ship lost, both keys read in one
-# frame) resumes the game and fires again. The shot comes before the moves, while
-# the ship is fresh: on a slow machine the game runs on between captures, and its
-# bombs may cost the ship before long.
+# frame) resumes the game and fires again.
 fire_and_pause() {
     window=$(game_window)
     xdotool keydown --window "$window" ctrl sleep 0.5 keydown --window "$window" BackSpace \
@@ -83,25 +109,6 @@ done
 echo "ok: Ctrl fires a shot, BackSpace pauses with its message, every check on one capture"
 resume
 echo "ok: BackSpace resumes"
-
-ship_x() { find_sprite 0 64 16 16 | awk '{ print $1 }'; }
-wait_until 10 ship_x || fail "no ship on the playfield"
-start_x=$(ship_x)
-moved_by() { x=$(ship_x) && [ -n "$x" ] && [ $((x - start_x)) "$1" "$2" ]; }
-window=$(game_window)
-xdotool keydown --window "$window" Right
-wait_until 10 moved_by -ge 20
-right_ok=$?
-xdotool keyup --window "$window" Right
-[ "$right_ok" -eq 0 ] || fail "the ship did not move right from x $start_x"
-echo "ok: Right moves the ship (from pixel $start_x to $(ship_x))"
-start_x=$(ship_x)
-xdotool keydown --window "$window" Left
-wait_until 10 moved_by -le -20
-left_ok=$?
-xdotool keyup --window "$window" Left
-[ "$left_ok" -eq 0 ] || fail "the ship did not move left from x $start_x"
-echo "ok: Left moves the ship"
 
 press_key Escape
 expect_clean_exit Escape
