@@ -39,7 +39,6 @@ bool canvas_keyed = false;
 constexpr int SCREEN_WIDTH = LOGICAL_WIDTH;
 constexpr int SCREEN_HEIGHT = LOGICAL_HEIGHT;
 constexpr int SCREEN_BITS = 16;
-constexpr Sint16 CANVAS_TOP = 13;
 
 // The off-screen 320 x 240 screen of 16 bits (5-6-5), as on the handheld; the
 // pictures are converted to its format when loaded.
@@ -224,7 +223,7 @@ void present_canvas() {
     if (canvas == nullptr) {
         return;
     }
-    SDL_Rect destination = {0, CANVAS_TOP, 0, 0};
+    SDL_Rect destination = {0, static_cast<Sint16>(CANVAS_TOP), 0, 0};
     SDL_BlitSurface(canvas, nullptr, screen, &destination);
     if (SCALED_WINDOW) {
         show_screen();

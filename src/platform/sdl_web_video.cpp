@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::int32_t SCREEN_WIDTH = LOGICAL_WIDTH;
 constexpr std::int32_t SCREEN_HEIGHT = LOGICAL_HEIGHT;
-constexpr std::int32_t CANVAS_TOP = 13;
 constexpr std::uint32_t MAGENTA = 0xFF00FFu;
 
 struct Picture {
@@ -50,6 +49,20 @@ bool read_picture(const char* path, Picture& out) {
     for (std::size_t i = 0; i < out.px.size(); ++i) {
         const std::uint8_t* rgb = &read.rgb[i * 3];
         out.px[i] = (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2];
+    }
+    return true;
+}
+
+// A canvas picture is the drawing surface for the whole run: one of another size
+// than the screen is refused like one that cannot be read.
+bool read_canvas_picture(const char* path, Picture& out) {
+    if (!read_picture(path, out)) {
+        return false;
+    }
+    if (out.w != SCREEN_WIDTH || out.h != SCREEN_HEIGHT) {
+        std::printf("Cannot load %s: %dx%d, not %dx%d\n", path, out.w, out.h, SCREEN_WIDTH,
+                    SCREEN_HEIGHT);
+        return false;
     }
     return true;
 }
@@ -108,7 +121,7 @@ bool open_video() {
     screen.h = SCREEN_HEIGHT;
     screen.px.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
     if (!read_picture("data/graphics.bmp", sprite_sheet) ||
-        !read_picture("data/splash.bmp", canvas)) {
+        !read_canvas_picture("data/splash.bmp", canvas)) {
         return false;
     }
     canvas.px.assign(canvas.px.size(), 0);
@@ -117,7 +130,7 @@ bool open_video() {
 }
 
 void load_canvas(const char* path) {
-    if (!read_picture(path, canvas)) {
+    if (!read_canvas_picture(path, canvas)) {
         game.quit = 1;
         return;
     }

@@ -6,12 +6,9 @@
 // refresh rate, and never waits.
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <ctime>
 
 #include "core/game_state.h"
-#include "core/global_tables.h"
-#include "game/score_table.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/frame.h"
@@ -45,12 +42,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std
 }
 
 int main(int, char**) {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    reset_global_tables();
-    if (const std::int32_t status = start_up(); status != 0) {
+    if (const std::int32_t status = begin_run(static_cast<unsigned>(std::time(nullptr)));
+        status != 0) {
         return status;
     }
-    load_scores();
     emscripten_set_main_loop(run_due_frames, 0, 0);
     return 0;
 }

@@ -253,13 +253,10 @@ int main(int argc, char** argv) {
     // does not depend on whether audio is on.
     setenv("SDL_AUDIODRIVER", options.audio ? "dummy" : "none", 1);
 
-    std::srand(static_cast<unsigned>(options.seed));
-    reset_global_tables();
-    if (start_up() != 0) {
+    if (begin_run(static_cast<unsigned>(options.seed)) != 0) {
         leave_scratch_directory();
         return 1;
     }
-    load_scores();
 
     if (!options.bench_scene.empty() && !reach_bench_scene(options.bench_scene.c_str())) {
         shut_down();
