@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
-.PHONY: handheld handheld-release handheld-all
+.PHONY: handheld handheld-release handheld-all portmaster
 
 all: build
 
@@ -24,7 +24,7 @@ run: build
 # With the checks of the handheld trees under the emulator (tests/arm), which
 # need every handheld tree and release built first.
 test: override CMAKE_FLAGS += -DZORVAK_ARM_TESTS=ON
-test: build web handheld-all
+test: build web handheld-all portmaster
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The desktop release under PREFIX; DESTDIR stages it elsewhere, as packagers do.
@@ -66,7 +66,7 @@ serve-web: web
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR)
-	rm -rf build-armhf build-arm64 build-armv5 dist
+	rm -rf build-armhf build-arm64 build-armv5 $(PORT_DIR) dist
 
 # --- Handheld builds for ARM, cross-compiled with Debian's toolchains ---------------
 # make handheld ARCH=armhf|arm64|armv5 builds into build-ARCH/ (armv5: the FPU-less
@@ -92,3 +92,13 @@ handheld-all:
 	$(MAKE) handheld-release ARCH=armhf
 	$(MAKE) handheld-release ARCH=arm64
 	$(MAKE) handheld ARCH=armv5
+
+# --- The port for today's handhelds, through their port manager ------------------
+# make portmaster writes dist/zorvak7731-VERSION-portmaster.zip: the game for
+# aarch64 and armhf with the libraries it carries, built with Debian 11's
+# toolchains into $(PORT_DIR)/ (kept, so that a second run builds only the game).
+PORT_DIR ?= build-portmaster
+
+portmaster: build
+	@scripts/install-deps handheld
+	JOBS=$(JOBS) packaging/portmaster/build-port.sh . $(PORT_DIR) $(BUILD_DIR) dist

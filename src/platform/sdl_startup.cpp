@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/game_state.h"
+#include "platform/build_kind.h"
 #include "platform/sdl_handles.h"
 #include "platform/sound_slots.h"
 #include "platform/startup.h"
@@ -30,7 +31,7 @@ bool over_sdl2() {
 // classic SDL 1.2 shows every window, is the cheap way on any desktop. Only the
 // two settings together keep OpenGL out; a player's own choice stands.
 void prefer_software_framebuffer() {
-    if (over_sdl2()) {
+    if (PREFERS_SOFTWARE_FRAMEBUFFER && over_sdl2()) {
         setenv("SDL_RENDER_DRIVER", "software", 0);
         setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
     }
@@ -41,10 +42,11 @@ void prefer_software_framebuffer() {
 std::int32_t start_up() {
     bool with_audio = true;
     prefer_software_framebuffer();
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == -1) {
+    const Uint32 joystick_subsystem = OPENS_JOYSTICK ? SDL_INIT_JOYSTICK : 0;
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | joystick_subsystem) == -1) {
         // A sound device that will not start must not stop the game: run silently.
         with_audio = false;
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == -1) {
+        if (SDL_Init(SDL_INIT_VIDEO | joystick_subsystem) == -1) {
             return 1;
         }
     }

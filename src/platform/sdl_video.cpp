@@ -14,18 +14,13 @@
 #include "core/platform.h"
 #include "core/sheet_layout.h"
 #include "platform/asset_headers.h"
+#include "platform/build_kind.h"
 #include "platform/sdl_handles.h"
 #include "platform/sdl_window.h"
 #include "platform/video.h"
 #include "platform/window_scale.h"
 
 namespace {
-
-#ifdef ZORVAK_HANDHELD
-constexpr bool SCALED_WINDOW = false;
-#else
-constexpr bool SCALED_WINDOW = true;
-#endif
 
 SDL_Surface* screen = nullptr;  // what the canvas is presented on; the display on the handheld
 SDL_Surface* sprite_sheet = nullptr;  // "data/graphics.bmp" in the display format
@@ -105,7 +100,7 @@ bool open_video() {
     SDL_Surface* display =
         SCALED_WINDOW ? open_window()
                       : SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, SDL_HWPALETTE);
-    joystick = SDL_JoystickOpen(0);
+    joystick = OPENS_JOYSTICK ? SDL_JoystickOpen(0) : nullptr;
     SDL_ShowCursor(0);
     if (display == nullptr) {
         std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,

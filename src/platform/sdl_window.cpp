@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "platform/build_kind.h"
 #include "platform/screen_changes.h"
 #include "platform/window.h"
 #include "platform/window_scale.h"
@@ -99,7 +100,7 @@ bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
 }  // namespace
 
 // The largest factor that fits in about 80% of the desktop. Nobody sees the
-// dummy driver's window, so it stays at 1x.
+// dummy driver's window, so it stays at 1x. A handheld's port starts full screen.
 SDL_Surface* open_window() {
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info != nullptr) {
@@ -109,7 +110,7 @@ SDL_Surface* open_window() {
     char driver[32] = "";
     const bool dummy =
         SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, "dummy") == 0;
-    window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), false};
+    window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), STARTS_FULL_SCREEN};
     window_bits = dummy ? SCREEN_BITS : 0;
     window = set_window_mode(window_mode);
     return window;

@@ -54,6 +54,13 @@ TEST(WindowScale, FullscreenPictureIsCentredAtTheLargestFactor) {
         {1366, 768, {203, 24, 3}},
         {320, 240, {0, 0, 1}},
         {300, 200, {0, 0, 1}},  // smaller than the picture: no negative offset
+        // Today's handhelds, full screen at their own size.
+        {640, 480, {0, 0, 2}},
+        {854, 480, {107, 0, 2}},
+        {720, 720, {40, 120, 2}},  // 2.25 would fit: whole factors only, for square pixels
+        {1280, 720, {160, 0, 3}},
+        {720, 480, {40, 0, 2}},
+        {480, 320, {80, 40, 1}},
     };
     for (const Case& c : cases) {
         const Placement p = centred_placement(c.w, c.h);

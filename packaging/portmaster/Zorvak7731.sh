@@ -1,0 +1,45 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Starts Zorvak7731 from the port manager's ports folder: the device's pad through
+# the port manager's pad helper as keys, the libraries the port carries, and the
+# game in its own folder, where it keeps its score table (data/scores.lst).
+
+XDG_DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
+
+if [ -d "/opt/system/Tools/PortMaster/" ]; then
+  controlfolder="/opt/system/Tools/PortMaster"
+elif [ -d "/opt/tools/PortMaster/" ]; then
+  controlfolder="/opt/tools/PortMaster"
+elif [ -d "$XDG_DATA_HOME/PortMaster/" ]; then
+  controlfolder="$XDG_DATA_HOME/PortMaster"
+else
+  controlfolder="/roms/ports/PortMaster"
+fi
+
+# shellcheck source=/dev/null
+source "$controlfolder/control.txt"
+# A 32-bit game on a device: the firmware's mod file sets up its 32-bit libraries.
+if [ "$DEVICE_ARCH" = "armhf" ]; then
+  export PORT_32BIT="Y"
+fi
+# shellcheck source=/dev/null
+[ -f "${controlfolder}/mod_${CFW_NAME}.txt" ] && source "${controlfolder}/mod_${CFW_NAME}.txt"
+get_controls
+
+# shellcheck disable=SC2154 # set by control.txt
+GAMEDIR="/$directory/ports/zorvak7731"
+cd "$GAMEDIR" || exit 1
+# The log of this start, written over at each start.
+: >"$GAMEDIR/log.txt" && exec > >(tee "$GAMEDIR/log.txt") 2>&1
+
+export LD_LIBRARY_PATH="$GAMEDIR/libs.${DEVICE_ARCH}${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+# shellcheck disable=SC2154 # set by get_controls
+export SDL_GAMECONTROLLERCONFIG="$sdl_controllerconfig"
+
+# The pad as keys: the d-pad and the left stick move, A fires, Start pauses,
+# Select quits, L and R set the volume. Select + Start ends the game as well.
+$GPTOKEYB "zorvak.${DEVICE_ARCH}" -c "$GAMEDIR/zorvak7731.gptk" &
+pm_platform_helper "$GAMEDIR/zorvak.${DEVICE_ARCH}"
+"./zorvak.${DEVICE_ARCH}"
+
+pm_finish
