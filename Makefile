@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
-.PHONY: handheld handheld-release handheld-all portmaster
+.PHONY: handheld handheld-all portmaster
 
 all: build
 
@@ -70,8 +70,8 @@ clean:
 
 # --- Handheld builds for ARM, cross-compiled with Debian's toolchains ---------------
 # make handheld ARCH=armhf|arm64|armv5 builds into build-ARCH/ (armv5: the FPU-less
-# class, the game logic and its unit tests alone); make handheld-release
-# ARCH=armhf|arm64 packs dist/zorvak7731-VERSION-ARCH.tar.gz for a handheld's card.
+# class, the game logic and its unit tests alone). Players' devices get the port
+# below; these trees prove the game on ARM under the emulator.
 ARCH ?= armhf
 HANDHELD_FLAGS_armhf = -DZORVAK_HANDHELD=ON -DZORVAK_HARDEN=ON
 HANDHELD_FLAGS_arm64 = -DZORVAK_HANDHELD=ON -DZORVAK_HARDEN=ON
@@ -84,13 +84,9 @@ handheld:
 	    -DCMAKE_BUILD_TYPE=Release $(HANDHELD_FLAGS_$(ARCH))
 	cmake --build build-$(ARCH) -j $(JOBS)
 
-handheld-release: handheld
-	@[ "$(ARCH)" != armv5 ] || { echo "no release for armv5: it builds the logic alone" >&2; exit 2; }
-	cmake --build build-$(ARCH) --target handheld-release
-
 handheld-all:
-	$(MAKE) handheld-release ARCH=armhf
-	$(MAKE) handheld-release ARCH=arm64
+	$(MAKE) handheld ARCH=armhf
+	$(MAKE) handheld ARCH=arm64
 	$(MAKE) handheld ARCH=armv5
 
 # --- The port for today's handhelds, through their port manager ------------------

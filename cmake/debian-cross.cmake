@@ -3,8 +3,8 @@
 # triplet they name, the target's libraries where multiarch puts them, and Debian's
 # user-mode emulator to run the results on the build machine.
 #
-# Set before including: ZORVAK_CROSS_TRIPLET (arm-linux-gnueabihf ...), ZORVAK_ARCH
-# (the name in the release archive) and ZORVAK_EMULATOR (the qemu command).
+# Set before including: ZORVAK_CROSS_TRIPLET (arm-linux-gnueabihf ...) and
+# ZORVAK_EMULATOR (the qemu command).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER ${ZORVAK_CROSS_TRIPLET}-gcc)

@@ -4,7 +4,6 @@
 # no SDL for this target here; they run under qemu-arm -cpu arm926.
 #   cmake -S . -B build-armv5 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-armv5.cmake -DZORVAK_LOGIC_ONLY=ON
 set(ZORVAK_CROSS_TRIPLET arm-linux-gnueabi)
-set(ZORVAK_ARCH armv5)
 set(ZORVAK_EMULATOR qemu-arm -cpu arm926)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
 # Each function in a section of its own, so that a floating-point helper found in
