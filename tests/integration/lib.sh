@@ -98,10 +98,10 @@ expect_exit() {
 
 # Held for 0.4 s: the game reads levels, not edges, so a press and its release
 # that reach one pass of its event pump (a busy machine can delay it that long)
-# would be lost.
-# A key that ended the game is released all the same: xdotool presses the focused
-# window's keys through the X server itself, which keeps a key down until it is
-# released, and SDL 2 takes a key found down at start-up as pressed.
+# would be lost. A key that ended the game is released all the same: xdotool
+# presses the focused window's keys through the X server itself, which keeps a
+# key down until it is released, and SDL 2 takes a key found down at start-up as
+# pressed.
 press_key() {
     window=$(game_window)
     xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -125,4 +125,12 @@ d.flush()
 PY
 }
 
-window_size() { xwininfo -id "$(game_window)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+# WIDTHxHEIGHT+X+Y of the game's window on the screen, and its size alone.
+window_geometry() {
+    xwininfo -id "$(game_window)" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+window_size() {
+    geometry=$(window_geometry)
+    echo "${geometry%%+*}"
+}

@@ -36,21 +36,16 @@ check_picture() {
 }
 
 size_is() { [ "$(window_size)" = "$1" ]; }
-# WIDTHxHEIGHT+X+Y of the window on the screen.
-window_geometry() {
-    xwininfo -id "$(game_window)" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
-}
 # A capture holds only what is on the screen, so the place is checked as well:
 # SDL 1.2 keeps the corner of a window that grows, and the game must bring it back.
 on_screen() {
     geometry=$(window_geometry)
-    size=${geometry%%+*}
+    extent=${geometry%%+*}
     place=${geometry#*+}
     x=${place%+*}
     y=${place#*+}
-    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + ${size%x*})) -le "$SCREEN_W" ] &&
-        [ $((y + ${size#*x})) -le "$SCREEN_H" ]
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + ${extent%x*})) -le "$SCREEN_W" ] &&
+        [ $((y + ${extent#*x})) -le "$SCREEN_H" ]
 }
 expect_factor() {
     want="$((320 * $1))x$((240 * $1))"
