@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
-.PHONY: handheld handheld-all portmaster
+.PHONY: handheld handheld-all portmaster test-debian13
 
 all: build
 
@@ -26,6 +26,12 @@ run: build
 test: override CMAKE_FLAGS += -DZORVAK_ARM_TESTS=ON
 test: build web handheld-all portmaster
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# A maintainer's check, not part of test: the two commands above, in the README's
+# order, on a fresh Debian 13 in a chroot under build-debian13/ (as root; made once
+# with debootstrap, then reused).
+test-debian13:
+	scripts/test-debian13
 
 # The desktop release under PREFIX; DESTDIR stages it elsewhere, as packagers do.
 PREFIX ?= /usr/local

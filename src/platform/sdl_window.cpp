@@ -17,6 +17,7 @@
 #include "core/game_state.h"
 #include "platform/build_kind.h"
 #include "platform/screen_changes.h"
+#include "platform/sdl_window_place.h"
 #include "platform/window.h"
 #include "platform/window_scale.h"
 
@@ -83,6 +84,9 @@ void change_window_mode(WindowMode wanted) {
     if (window == nullptr) {
         game.quit = 1;  // no window at all: end the run in order
         return;
+    }
+    if (!window_mode.fullscreen) {
+        keep_window_on_desktop(window->w, window->h);
     }
     SDL_ShowCursor(0);
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # One session as a player has it: the splash pictures and the prompt in their
 # time, Clear to the title and its texts, a game with moves, a shot, a pause and
-# its end; then Tab and the window's close button as the other ways out.
+# its end; then Tab and the window's close button as the other ways out. Clear
+# reaches the game on classic SDL 1.2 alone: SDL 1.2 over SDL 2 (Debian 13's only
+# SDL 1.2) reports it as symbol 0, so there Ctrl leaves the splash.
 . "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 make_run_dir
@@ -25,7 +27,9 @@ EOF
 press_key ctrl
 TIMEOUT=10 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"
 
-press_until_screen Clear "the title's texts and pictures" <<'EOF'
+start_key=Clear
+runs_on_compat && start_key=ctrl
+press_until_screen "$start_key" "$start_key: the title's texts and pictures" <<'EOF'
 text 56 16 2 "ZORVAK 7731!"
 text 24 24 0 "PRESS BUTTON 1 TO START"
 text 24 32 0 "PRESS CTRL TO START"

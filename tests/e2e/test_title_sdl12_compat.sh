@@ -9,7 +9,7 @@ start_xvfb
 make_run_dir
 start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
 wait_until 20 has_window || fail "no window titled '$CAPTION' on the compatibility library"
-grep -q sdl12-compat "/proc/$GAME_PID/maps" || fail "the classic library was loaded"
+runs_on_compat || fail "$(loaded_sdl) was loaded, not $COMPAT_LIB"
 read_scale
 wait_until 10 shows_picture "$DATA/splash.bmp" || fail "the first splash picture is not shown"
 TIMEOUT=20 expect_text 32 98 0 "PRESS CTRL OR BUTTON 1"

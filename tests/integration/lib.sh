@@ -8,6 +8,12 @@ HERE=$3
 PYTHON=/usr/bin/python3  # Debian's, which has python3-xlib
 CAPTION="Zorvak7731 by Lorn Ashvale SDL VERSION"
 COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
+# The file that folder's library is, links resolved. On Debian 13 the folder only
+# links to the default library, SDL 1.2 over SDL 2 there too, so no path names it.
+COMPAT_LIB=$(readlink -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" 2>/dev/null || true)
+# The assets the game loads, as installed; a run directory gets these alone.
+ASSET_NAMES="graphics.bmp splash.bmp splash2.bmp shot.wav helix.wav hit.wav die.wav fanfare.wav
+splash.wav title.xm zorvak.xm score.xm"
 
 WORK=$(mktemp -d)
 XVFB_PID=""
@@ -25,11 +31,14 @@ fail() {
     exit 1
 }
 
-# A fresh run directory holding a copy of the assets, never build/ itself.
+# A fresh run directory holding a copy of the assets, never build/ itself, nor
+# what a player's game left beside them there (a score table, its lock).
 make_run_dir() {
     rm -rf "$WORK/run"
-    mkdir -p "$WORK/run"
-    cp -r "$DATA" "$WORK/run/data"
+    mkdir -p "$WORK/run/data"
+    for asset in $ASSET_NAMES; do
+        cp "$DATA/$asset" "$WORK/run/data/$asset" || fail "no asset $DATA/$asset"
+    done
 }
 
 # Polls a command until it succeeds or the seconds run out.
@@ -70,6 +79,11 @@ start_game() {
 game_window() { xdotool search --name "^$CAPTION\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(game_window)" ]; }
 
+# The SDL 1.2 file the running game mapped, as the kernel names it (resolved),
+# and whether that is the compatibility library.
+loaded_sdl() { awk '$6 ~ /\/libSDL-1\.2\.so/ { print $6; exit }' "/proc/$GAME_PID/maps"; }
+runs_on_compat() { [ -n "$COMPAT_LIB" ] && [ "$(loaded_sdl)" = "$COMPAT_LIB" ]; }
+
 game_exited() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 
 # Waits for the game to end and checks its exit status.
@@ -84,13 +98,16 @@ expect_exit() {
 
 # Held for 0.4 s: the game reads levels, not edges, so a press and its release
 # that reach one pass of its event pump (a busy machine can delay it that long)
-# would be lost.
+# would be lost. A key that ended the game is released all the same: xdotool
+# presses the focused window's keys through the X server itself, which keeps a
+# key down until it is released, and SDL 2 takes a key found down at start-up as
+# pressed.
 press_key() {
     window=$(game_window)
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool keydown --window "$window" "$1"
     sleep 0.4
-    xdotool keyup --window "$window" "$1"
+    xdotool keyup --window "$window" "$1" 2>/dev/null || xdotool keyup "$1"
 }
 
 # What a window manager sends when the close button is pressed.
@@ -108,8 +125,12 @@ d.flush()
 PY
 }
 
-window_size() { xwininfo -id "$(game_window)" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
-
-# The assets the game loads, as installed.
-ASSET_NAMES="graphics.bmp splash.bmp splash2.bmp shot.wav helix.wav hit.wav die.wav fanfare.wav
-splash.wav title.xm zorvak.xm score.xm"
+# WIDTHxHEIGHT+X+Y of the game's window on the screen, and its size alone.
+window_geometry() {
+    xwininfo -id "$(game_window)" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}'
+}
+window_size() {
+    geometry=$(window_geometry)
+    echo "${geometry%%+*}"
+}

@@ -34,8 +34,10 @@ done
     fail "the installed data/ holds more than the assets: $(ls "$ASSETS" | tr '\n' ' ')"
 for size in 32 64 128; do
     icon="$ROOT/share/icons/hicolor/${size}x${size}/apps/zorvak7731.png"
-    [ "$(identify -format '%m %wx%h %[opaque]' "$icon" 2>/dev/null)" = "PNG ${size}x${size} false" ] ||
-        fail "icon $icon is not a ${size}x${size} PNG with transparency"
+    # ImageMagick 7 (Debian 13) says False where 6 says false.
+    seen=$(identify -format '%m %wx%h %[opaque]' "$icon" 2>/dev/null | tr '[:upper:]' '[:lower:]')
+    [ "$seen" = "png ${size}x${size} false" ] ||
+        fail "icon $icon is not a ${size}x${size} PNG with transparency: $seen"
 done
 zcat "$ROOT/share/man/man6/zorvak7731.6.gz" >"$WORK/page.6" || fail "no compressed manual page"
 grep -q '^\.TH ZORVAK7731 6' "$WORK/page.6" || fail "no manual page in section 6"

@@ -19,7 +19,7 @@ run_on_compat() {
     start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR" "$@"
     wait_until 20 has_window || fail "$label: no window titled '$CAPTION' on the compatibility library"
     sleep 0.5
-    grep -q sdl12-compat "/proc/$GAME_PID/maps" || fail "$label: the classic library was loaded"
+    runs_on_compat || fail "$label: $(loaded_sdl) was loaded, not $COMPAT_LIB"
     if uses_opengl; then
         [ "$want_gl" = yes ] || fail "$label: OpenGL was loaded"
     else

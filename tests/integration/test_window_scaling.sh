@@ -1,7 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # The desktop window under X: a whole multiple of 320x240 with sharp pixels, the
-# F9/F10 sizes, fullscreen with Alt+Enter and F11, and the pause on a lost focus.
+# F9/F10 sizes within the screen, fullscreen with Alt+Enter and F11, and the
+# pause on a lost focus. The sizes again on SDL 1.2 over SDL 2 where that is
+# another library (Debian 12; on Debian 13 it is the only SDL 1.2).
 . "$(dirname "$0")/lib.sh"
 SIM="$(dirname "$GAME")/zorvak-sim"
 [ -x "$SIM" ] || fail "no simulator beside the game: $SIM"
@@ -34,12 +36,38 @@ check_picture() {
 }
 
 size_is() { [ "$(window_size)" = "$1" ]; }
+# A capture holds only what is on the screen, so the place is checked as well:
+# SDL 1.2 keeps the corner of a window that grows, and the game must bring it back.
+on_screen() {
+    geometry=$(window_geometry)
+    extent=${geometry%%+*}
+    place=${geometry#*+}
+    x=${place%+*}
+    y=${place#*+}
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + ${extent%x*})) -le "$SCREEN_W" ] &&
+        [ $((y + ${extent#*x})) -le "$SCREEN_H" ]
+}
 expect_factor() {
     want="$((320 * $1))x$((240 * $1))"
     wait_until 5 size_is "$want" || fail "after $2 the window is $(window_size), not $want"
+    wait_until 5 on_screen ||
+        fail "after $2 the window lies at $(window_geometry), not within the ${SCREEN_W}x${SCREEN_H} screen"
     import -window "$(game_window)" "$WORK/window.png"
     check_picture "$WORK/window.png" "$1" "factor $1 after $2"
-    echo "ok: $2: $want, sharp"
+    echo "ok: $2: $want at $(window_geometry), on the screen, sharp"
+}
+
+# From the start size one step down and two up (the last to the largest that
+# fits when the start leaves room for it).
+step_sizes() {
+    down=$((k > 1 ? k - 1 : 1))
+    up=$((k < fits ? k + 1 : k))
+    press_key F9
+    expect_factor "$down" "F9$1"
+    press_key F10
+    expect_factor "$k" "F10$1"
+    press_key F10
+    expect_factor "$up" "F10 again$1"
 }
 
 start_game SDL_AUDIODRIVER=dummy
@@ -50,14 +78,8 @@ k=$((${size%x*} / 320))
 fits=$((SCREEN_W / 320 < SCREEN_H / 240 ? SCREEN_W / 320 : SCREEN_H / 240))
 expect_factor "$k" "start"
 
-down=$((k > 1 ? k - 1 : 1))
-up=$((k < fits ? k + 1 : k))
-press_key F9
-expect_factor "$down" "F9"
-press_key F10
-expect_factor "$k" "F10"
-press_key F10
-expect_factor "$up" "F10 again"
+default_sdl=$(loaded_sdl)
+step_sizes ""
 
 # Fullscreen: the whole X screen, the picture centred at the largest factor.
 press_key F11
@@ -102,3 +124,14 @@ same_frames || fail "the paused game moved"
 echo "ok: a lost focus pauses the game"
 kill -TERM "$GAME_PID"
 expect_exit 0
+
+if [ -n "$COMPAT_LIB" ] && [ "$default_sdl" != "$COMPAT_LIB" ]; then
+    make_run_dir
+    start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+    wait_until 20 has_window || fail "no window on the compatibility library"
+    runs_on_compat || fail "$(loaded_sdl) was loaded, not $COMPAT_LIB"
+    expect_factor "$k" "start on SDL 1.2 over SDL 2"
+    step_sizes " on SDL 1.2 over SDL 2"
+    kill -TERM "$GAME_PID"
+    expect_exit 0
+fi

@@ -52,8 +52,13 @@ desktop-file-validate "$root/usr/share/applications/$ID.desktop" >"$WORK/out.txt
 echo "ok: the AppStream metadata and the menu entry validate"
 
 # Debian 12's C start-up files carry no control-flow marks, so no program here
-# can; Debian's own flags do not ask for it either.
-hardening-check --nocfprotection "$root/usr/lib/games/zorvak7731/zorvak7731" >"$WORK/out.txt" 2>&1 ||
+# can; Debian's own flags do not ask for it either. Debian 13's hardening-check
+# also asks for ARM's branch-protection marks, whatever the architecture; only
+# the checker that knows that check knows the option that skips it.
+skip="--nocfprotection"
+hardening-check --help 2>&1 | grep -q -- --nobranchprotection && skip="$skip --nobranchprotection"
+# shellcheck disable=SC2086 # one option a word
+hardening-check $skip "$root/usr/lib/games/zorvak7731/zorvak7731" >"$WORK/out.txt" 2>&1 ||
     fail "the game lacks some of the hardening"
 for check in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
     "Read-only relocations" "Immediate binding"; do
