@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/regular_file.h"
 #include "game/score_table.h"
 
 namespace {
@@ -45,20 +46,6 @@ void folder_of(const char* file, char (&folder)[PATH_MAX]) {
 const char* base_name(const char* file) {
     const char* slash = std::strrchr(file, '/');
     return slash == nullptr ? file : slash + 1;
-}
-
-// Opens a file without waiting on a FIFO, and keeps it only when it is a regular file.
-int open_regular(const char* path, int flags) {
-    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
 }
 
 // The mode and group a new file gets: the old table's, so that a table shared
@@ -125,7 +112,7 @@ int write_temporary(const TableFile& table, const unsigned char* bytes, std::siz
 
 // Overwrites an existing table where it stands; 0 or the errno that stopped it.
 int write_in_place(const char* file, const unsigned char* bytes, std::size_t count) {
-    const int fd = open_regular(file, O_WRONLY | O_NOFOLLOW);
+    const int fd = open_regular_file(file, O_WRONLY | O_NOFOLLOW);
     if (fd < 0)
         return errno;
     int failed = write_all(fd, bytes, count);
@@ -229,7 +216,7 @@ void remove_leftover_temporaries(const TableFile& table) {
 }
 
 std::size_t read_table_file(const char* path, unsigned char* bytes, std::size_t count) {
-    const int fd = open_regular(path, O_RDONLY);
+    const int fd = open_regular_file(path, O_RDONLY);
     if (fd < 0)
         return 0;
     std::size_t got = 0;

@@ -14,6 +14,7 @@ int main(int, char**) {
         status != 0) {
         return status;
     }
+    take_over_quit_signals();
     run_frame_loop();
     save_scores();
     return shut_down();
