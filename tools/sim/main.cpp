@@ -41,6 +41,7 @@
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "platform/window_scale.h"
 #include "replay/state_hash.h"
 #include "replay_file.h"
 #include "scratch_data.h"
@@ -151,6 +152,11 @@ bool parse(int argc, char** argv, Options& o) {
                 const int n = std::sscanf(argv[++i], "%dx%d@%lld%c", &factor, &bits, &at, &end);
                 if ((n != 2 && n != 3) || factor < 1 || (bits != 16 && bits != 32))
                     return false;
+                if (row_limited_factor(factor, bits / 8) != factor) {
+                    std::fprintf(stderr, "zorvak-sim: --window %s: rows of more than %d bytes\n",
+                                 argv[i], MAX_ROW_BYTES);
+                    return false;
+                }
                 o.windows.emplace(at, Options::WindowChange{factor, bits});
             } else if (arg == "--check-window") {
                 o.check_window = true;
