@@ -6,12 +6,11 @@
 // refresh rate, and never waits.
 #include <emscripten.h>
 
-#include <ctime>
-
 #include "core/game_state.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/frame.h"
+#include "platform/run_seed.h"
 #include "platform/startup.h"
 
 namespace {
@@ -42,8 +41,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std
 }
 
 int main(int, char**) {
-    if (const std::int32_t status = begin_run(static_cast<unsigned>(std::time(nullptr)));
-        status != 0) {
+    if (const std::int32_t status = begin_run(run_seed()); status != 0) {
         return status;
     }
     emscripten_set_main_loop(run_due_frames, 0, 0);
