@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include "core/game_state.h"
+#include "game/score_table.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/frame.h"
@@ -22,6 +23,7 @@ void run_due_frames() {
     }
     if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
         emscripten_cancel_main_loop();
+        save_scores();  // as at the desktop's end; the page then keeps the table
         shut_down();
     }
 }
