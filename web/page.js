@@ -2,7 +2,7 @@
 // The page around the game: the start on the first key or touch (browsers start
 // sound only after one), the whole-factor scaling, full screen, the touch stick
 // and buttons, the pause when the page is hidden, and the score table kept in
-// the browser's storage.
+// the browser's storage, shared by every tab of the page.
 'use strict';
 
 // All but Module stays inside: the game's script declares names of its own.
@@ -22,39 +22,77 @@
   let wanted = false;
   let scoresNode = null;
 
-  // The stored table, or nothing: a damaged one leaves the game its built-in table.
-  function restoreScores() {
+  // The storage's text this tab last read or wrote: another tab's save shows as
+  // a change of it.
+  let storedText = null;
+
+  function tableOf(text) {
+    if (text === null) return null;
     try {
-      const text = localStorage.getItem(SCORES_KEY);
-      if (text === null) return;
       const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
-      if (bytes.length === SCORES_BYTES) FS.writeFile(SCORES_PATH, bytes);
+      return bytes.length === SCORES_BYTES ? bytes : null;
     } catch (e) {
-      // no storage, or not base64: the built-in table
+      return null; // not base64
     }
   }
 
+  function currentNode() {
+    try {
+      return FS.lookupPath(SCORES_PATH).node;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // The stored table into the game's file, as another game's save on the
+  // desktop: read at the start, and before every frame, so that the game's next
+  // save merges its new entries into the table another tab kept, by the
+  // desktop's rule. A damaged or missing table leaves the file as it is.
+  function readStoredScores() {
+    let text = null;
+    try {
+      text = localStorage.getItem(SCORES_KEY);
+    } catch (e) {
+      return; // no storage
+    }
+    if (text === storedText) return;
+    storedText = text;
+    const bytes = tableOf(text);
+    if (bytes === null) return;
+    FS.writeFile(SCORES_PATH, bytes);
+    scoresNode = currentNode();
+  }
+
+  function sayNotKept(why) {
+    const note = document.getElementById('note');
+    note.textContent = `The score table could not be kept in this browser (${why}).`;
+    note.style.display = 'block';
+  }
+
+  // After the game's own save, and only then: its table as the game wrote it.
   function storeScores() {
-    if (!page.running) return;
+    let bytes;
     try {
-      const bytes = FS.readFile(SCORES_PATH);
-      if (bytes.length !== SCORES_BYTES) return;
-      localStorage.setItem(SCORES_KEY, btoa(String.fromCharCode.apply(null, bytes)));
-    } catch (e) {
-      // not saved yet, or no storage
-    }
-  }
-
-  // The game replaces the file as a whole when an entry is finished: a new file
-  // behind the name is a new table.
-  function storeScoresIfSaved() {
-    let node = null;
-    try {
-      node = FS.lookupPath(SCORES_PATH).node;
+      bytes = FS.readFile(SCORES_PATH);
     } catch (e) {
       return;
     }
-    if (node !== scoresNode) {
+    if (bytes.length !== SCORES_BYTES) return;
+    const text = btoa(String.fromCharCode.apply(null, bytes));
+    try {
+      localStorage.setItem(SCORES_KEY, text);
+      storedText = text;
+    } catch (e) {
+      sayNotKept(e.name || 'no storage');
+    }
+  }
+
+  // The game replaces the file as a whole when it saves: a new file behind the
+  // name is a new table. Nothing changes storage between the frame's start,
+  // which read it, and this, both in one task of this tab.
+  function storeScoresIfSaved() {
+    const node = currentNode();
+    if (node !== null && node !== scoresNode) {
       scoresNode = node;
       storeScores();
     }
@@ -70,12 +108,8 @@
     if (!wanted || page.running || page.readyAt === null) return;
     page.running = true;
     page.startAt = performance.now();
-    restoreScores();
-    try {
-      scoresNode = FS.lookupPath(SCORES_PATH).node;
-    } catch (e) {
-      scoresNode = null;
-    }
+    readStoredScores();
+    scoresNode = currentNode();
     Module.callMain([]);
     fit();
   }
@@ -91,11 +125,20 @@
     canvas: document.getElementById('canvas'),
     // The sounds are read from the package and decoded when the game loads them.
     noAudioDecoding: true,
+    // ?seed=N in the page's address plays the game of that seed, as ZORVAK_SEED
+    // does on the desktop; the game's environment is made before it loads.
+    preRun: [() => {
+      const seed = new URLSearchParams(location.search).get('seed');
+      if (seed !== null) Module.ENV.ZORVAK_SEED = seed;
+    }],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onRuntimeInitialized: () => {
       page.readyAt = performance.now();
       start();
+    },
+    preMainLoop: () => {
+      readStoredScores();
     },
     postMainLoop: () => {
       if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
@@ -142,13 +185,13 @@
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
 
-  // Hidden like a desktop window losing the focus: a running game pauses.
+  // Hidden like a desktop window losing the focus: a running game pauses. The
+  // table is not stored here: only the game's saves are, or this tab's old table
+  // would replace the one another tab kept since.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState !== 'hidden') return;
     if (page.running) Module._zorvak_page_hidden();
-    storeScores();
   });
-  window.addEventListener('pagehide', storeScores);
 
   function press(entry, down) {
     if (page.running) Module._zorvak_touch_button(entry, down ? 1 : 0);

@@ -39,7 +39,7 @@ target_link_libraries(zorvak7731 PRIVATE zorvak_logic)
 target_link_options(zorvak7731 PRIVATE ${WEB_COMPILE}
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/stage/data@/data"
   -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS']")
+  "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']")
 add_dependencies(zorvak7731 web_data)
 set_property(TARGET zorvak7731 APPEND PROPERTY LINK_DEPENDS ${WEB_STAGED})
 

@@ -32,7 +32,7 @@ void finish_entry() {
     insert_new_entry();
     // Saved at once, so that a run that does not end through its frame loop
     // keeps the entry too.
-    save_scores();
+    save_scores_unless_busy();
     switch_screen(MODE_SCORES);
     game.input_delay = 360;
 }

@@ -30,6 +30,9 @@ void sort_score_table() {
 }
 
 void insert_entry_into(std::array<ScoreEntry, SCORE_TABLE_ROWS>& rows, const ScoreEntry& entry) {
+    if (entry.score <= rows[SCORE_ROWS - 1].score) {
+        return;
+    }
     for (std::int32_t i = 0; i < SCORE_ROWS; ++i) {
         rows[static_cast<std::size_t>(i)].is_new = 0;
     }

@@ -19,22 +19,29 @@ static_assert(sizeof(ScoreEntry) == 16);
 constexpr const char* SCORES_PATH = "data/scores.lst";
 constexpr std::int32_t SCORE_RECORD_BYTES = 16;
 constexpr std::int32_t SCORES_FILE_BYTES = SCORE_ROWS * SCORE_RECORD_BYTES;
-// A save is written to a temporary of its own beside the file (its name with
+// A save is written to a temporary of its own beside the table (its name with
 // ".XXXXXX" for mkstemp; beside the file it links to, where the player made it a
-// link) and renamed over the file once it is safely on disk. Two games sharing
-// data/ take turns through an advisory lock on the lock file.
-constexpr const char* SCORES_LOCK_PATH = "data/scores.lst.lock";
-// A saver that cannot take the lock in this time gives up and leaves the file whole.
+// link to a table) and renamed over it once it is safely on disk. Games sharing
+// the table take turns through an advisory lock on the table's folder.
+// A saver that cannot take the lock in this time goes no further, except at the
+// end of the run.
 constexpr std::int32_t SCORES_LOCK_WAIT_MS = 1000;
+// A temporary this old is what a save killed half-way left behind.
+constexpr std::int32_t SCORES_LEFTOVER_AGE_S = 60;
 
 // Reads the table from a regular file of at least 224 bytes, else installs the
 // built-in table; either way it is what this run takes the file to hold.
 void load_scores();
-// Replaces the file as a whole or not at all; failures are silent. When another
-// game changed the file since this run last read or wrote it, this run's entries
-// that were never saved are inserted into the table on disk instead, which then
-// becomes this run's table too.
+// At the end of the run: replaces the table as a whole or not at all. When
+// another game changed the file since this run last read or wrote it, this run's
+// entries that were never saved are inserted into the table on disk instead,
+// which then becomes this run's table too. Another game's lock delays it by
+// SCORES_LOCK_WAIT_MS at most; a save that fails says why in one line on
+// standard error and keeps the entries.
 void save_scores();
+// Right after a new entry: the same, except that a lock another game holds for
+// the whole wait leaves this run's entries to the next save.
+void save_scores_unless_busy();
 // Negative when a scores higher than b, positive when lower, 0 when equal.
 int compare_scores(const void* a, const void* b);
 // Stable sort of all 15 rows by compare_scores; the lowest ends up in the entry row.
@@ -43,8 +50,9 @@ void sort_score_table();
 // Sorts the finished entry in the entry row into the table and remembers it as
 // an entry of this run that the file does not hold yet.
 void insert_new_entry();
-// Inserts an entry into the rows as a new entry goes in: every mark cleared, the
-// entry marked and sorted in after the rows of equal score.
+// Inserts an entry into the rows as a new entry goes in, when it scores more than
+// row 14: every mark cleared, the entry marked and sorted in after the rows of
+// equal score. An entry the rows do not take leaves them as they are, marks too.
 void insert_entry_into(std::array<ScoreEntry, SCORE_TABLE_ROWS>& rows, const ScoreEntry& entry);
 // Remembers an entry of this run for the next save (score_file.cpp).
 void note_unsaved_entry(const ScoreEntry& entry);

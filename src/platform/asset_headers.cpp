@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Plausibility checks on BMP and WAV headers, over the bytes of a file's start.
+// Checks on the asset files before SDL sees them: regular files only, and
+// headers that cannot harm SDL or the mixer.
 #include "platform/asset_headers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "core/regular_file.h"
 
 namespace {
 
@@ -38,21 +43,67 @@ bool side_out_of_range(std::int64_t side) {
     return side == 0 || side < -MAX_PICTURE_SIDE || side > MAX_PICTURE_SIDE;
 }
 
-// Reads the start of a regular file; false when it cannot be read.
-bool read_prefix(const char* path, std::array<unsigned char, HEADER_PREFIX_BYTES>& prefix,
-                 std::size_t& count, std::uint64_t& file_size) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
+constexpr char NOT_REGULAR[] = "not a regular file";
+
+// Opens an asset for its check: the descriptor, or -1 with why (nullptr when
+// the file cannot be opened at all, which SDL reports itself).
+int open_asset(const char* path, const char*& why) {
+    const int fd = open_regular_file(path, O_RDONLY);
+    why = fd < 0 && errno == EINVAL ? NOT_REGULAR : nullptr;
+    return fd;
+}
+
+std::uint64_t size_of(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+// Up to count bytes at offset; how many arrived.
+std::size_t read_at(int fd, std::uint64_t offset, unsigned char* out, std::size_t count) {
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(fd, out + got, count - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+constexpr std::int32_t MAX_WAV_CHUNKS = 1024;
+
+// Walks the chunks of a RIFF/WAVE file from its descriptor: a format chunk with
+// no channels or no rate, or a data chunk longer than the file, is damage the
+// mixer cannot survive. What is not such a file the mixer refuses itself.
+bool wav_provably_damaged(int fd, std::uint64_t file_size) {
+    unsigned char riff[12];
+    if (read_at(fd, 0, riff, sizeof riff) != sizeof riff || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0) {
         return false;
     }
-    struct stat st {};
-    const bool regular = ::fstat(::fileno(file), &st) == 0 && S_ISREG(st.st_mode);
-    if (regular) {
-        count = std::fread(prefix.data(), 1, prefix.size(), file);
-        file_size = static_cast<std::uint64_t>(st.st_size);
+    std::uint64_t at = sizeof riff;
+    for (std::int32_t chunks = 0; chunks < MAX_WAV_CHUNKS && at + 8 <= file_size; ++chunks) {
+        unsigned char head[8];
+        if (read_at(fd, at, head, sizeof head) != sizeof head) {
+            return false;
+        }
+        const std::uint64_t size = le32(head + 4);
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            unsigned char format[8];  // tag, channels, rate
+            if (read_at(fd, at + 8, format, sizeof format) == sizeof format &&
+                (le16(format + 2) == 0 || le32(format + 4) == 0)) {
+                return true;
+            }
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            return at + 8 + size > file_size;
+        }
+        at += 8 + size + (size & 1);  // chunks are padded to even
     }
-    std::fclose(file);
-    return regular;
+    return false;
 }
 
 }  // namespace
@@ -99,49 +150,35 @@ bool bmp_header_implausible(const unsigned char* prefix, std::size_t count,
     return pixels_at + row_bytes * rows > file_size;
 }
 
-bool wav_header_implausible(const unsigned char* prefix, std::size_t count,
-                            std::uint64_t file_size) {
-    if (count < 12 || std::memcmp(prefix, "RIFF", 4) != 0 ||
-        std::memcmp(prefix + 8, "WAVE", 4) != 0) {
-        return true;
+const char* bmp_file_refused(const char* path) {
+    const char* why = nullptr;
+    const int fd = open_asset(path, why);
+    if (fd < 0) {
+        return why;
     }
-    bool format_seen = false;
-    std::size_t at = 12;
-    while (at + 8 <= count) {
-        const unsigned char* chunk = prefix + at;
-        const std::uint64_t size = le32(chunk + 4);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || at + 8 + 16 > count) {
-                return true;
-            }
-            const std::uint32_t channels = le16(chunk + 10);
-            const std::uint32_t rate = le32(chunk + 12);
-            const std::uint32_t bits = le16(chunk + 22);
-            if ((channels != 1 && channels != 2) || rate == 0 || rate > 192000 ||
-                (bits != 8 && bits != 16)) {
-                return true;
-            }
-            format_seen = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            return !format_seen || at + 8 + size > file_size;
-        }
-        at += 8 + static_cast<std::size_t>(size + (size & 1));  // chunks are padded to even
-    }
-    return true;  // no data chunk where one could be found
+    std::array<unsigned char, HEADER_PREFIX_BYTES> prefix{};
+    const std::size_t count = read_at(fd, 0, prefix.data(), prefix.size());
+    const bool implausible = bmp_header_implausible(prefix.data(), count, size_of(fd));
+    ::close(fd);
+    return implausible ? "damaged BMP header" : nullptr;
 }
 
-bool bmp_file_refused(const char* path) {
-    std::array<unsigned char, HEADER_PREFIX_BYTES> prefix{};
-    std::size_t count = 0;
-    std::uint64_t size = 0;
-    return read_prefix(path, prefix, count, size) &&
-           bmp_header_implausible(prefix.data(), count, size);
+const char* wav_file_refused(const char* path) {
+    const char* why = nullptr;
+    const int fd = open_asset(path, why);
+    if (fd < 0) {
+        return why;
+    }
+    const bool damaged = wav_provably_damaged(fd, size_of(fd));
+    ::close(fd);
+    return damaged ? "damaged WAV header" : nullptr;
 }
 
-bool wav_file_refused(const char* path) {
-    std::array<unsigned char, HEADER_PREFIX_BYTES> prefix{};
-    std::size_t count = 0;
-    std::uint64_t size = 0;
-    return read_prefix(path, prefix, count, size) &&
-           wav_header_implausible(prefix.data(), count, size);
+const char* music_file_refused(const char* path) {
+    const char* why = nullptr;
+    const int fd = open_asset(path, why);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return why;
 }

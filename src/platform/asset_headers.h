@@ -9,7 +9,7 @@
 
 // The largest side of a picture the game accepts; its own are at most 320.
 constexpr std::int32_t MAX_PICTURE_SIDE = 8192;
-// The most of a file's start that the checks look at.
+// The most of a picture's start that its check looks at.
 constexpr std::size_t HEADER_PREFIX_BYTES = 4096;
 
 // A Windows BMP whose header is implausible: truncated, a side of 0 or above
@@ -18,13 +18,14 @@ constexpr std::size_t HEADER_PREFIX_BYTES = 4096;
 // that is not a BMP at all is left for SDL to refuse.
 bool bmp_header_implausible(const unsigned char* prefix, std::size_t count,
                             std::uint64_t file_size);
-// A WAV whose header is implausible: not RIFF/WAVE, no format or data chunk in
-// the prefix, channels not 1 or 2, a rate of 0 or above 192 kHz, sample bits not
-// 8 or 16, or a data chunk longer than the file.
-bool wav_header_implausible(const unsigned char* prefix, std::size_t count,
-                            std::uint64_t file_size);
-
-// The same checks on a file; a file that cannot be read is not refused here, so
-// that SDL reports it as before.
-bool bmp_file_refused(const char* path);
-bool wav_file_refused(const char* path);
+// Why the game does not hand an asset file to SDL or the mixer, or nullptr when
+// it may. Only regular files go: a FIFO or a device in an asset's place would
+// block the game for good or feed it without end. A picture is also refused for
+// an implausible header (above); a sound only for a header that is provably
+// damaged in a way that harms the mixer: no channels, a rate of 0, or sound
+// data running past the end of the file, wherever its chunks lie. Anything else
+// the mixer judges for itself. A file that cannot be opened is not refused
+// here, so that SDL reports it as before.
+const char* bmp_file_refused(const char* path);
+const char* wav_file_refused(const char* path);
+const char* music_file_refused(const char* path);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Standard descriptors and signals, set up once before SDL starts.
+// Standard descriptors and signals: set up once before SDL starts, and the quit
+// signals taken back once it has.
 #include "platform/process_guard.h"
 
 #include <fcntl.h>
@@ -14,6 +15,14 @@ volatile std::sig_atomic_t quit_signalled = 0;
 
 void note_quit_signal(int) {
     quit_signalled = 1;
+}
+
+void ask_to_quit_on(int signal_number) {
+    struct sigaction quit {};
+    quit.sa_handler = note_quit_signal;
+    sigemptyset(&quit.sa_mask);
+    quit.sa_flags = SA_RESTART;
+    sigaction(signal_number, &quit, nullptr);
 }
 
 }  // namespace
@@ -37,12 +46,12 @@ void install_signal_handlers() {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, nullptr);
+    ask_to_quit_on(SIGHUP);
+}
 
-    struct sigaction hangup {};
-    hangup.sa_handler = note_quit_signal;
-    sigemptyset(&hangup.sa_mask);
-    hangup.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &hangup, nullptr);
+void take_over_quit_signals() {
+    ask_to_quit_on(SIGINT);
+    ask_to_quit_on(SIGTERM);
 }
 
 bool take_signalled_quit() {

@@ -11,5 +11,9 @@ void open_missing_standard_streams();
 // A write to a pipe whose reader went away only fails (SIGPIPE ignored), and a
 // hangup (the terminal closed, a logout) asks to quit like SIGTERM does.
 void install_signal_handlers();
+// SIGINT and SIGTERM ask to quit the same way, whatever SDL or a library it
+// loaded (the terminal's text-art drivers) set for them while starting: called
+// once start-up is over.
+void take_over_quit_signals();
 // Whether a quit was asked for by signal since the last call.
 bool take_signalled_quit();

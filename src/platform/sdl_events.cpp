@@ -51,7 +51,7 @@ void active_event(const SDL_ActiveEvent& active) {
 void pump_events() {
     count_due_frames(SDL_GetTicks());
     if (take_signalled_quit()) {
-        game.quit = 1;  // a hangup: end in order, the table saved
+        game.quit = 1;  // a hangup, SIGINT or SIGTERM: end in order, the table saved
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

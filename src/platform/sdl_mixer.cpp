@@ -26,8 +26,9 @@ void mixer_close() {
 }
 
 MixChunk* mixer_load_wav(const char* path) {
-    if (wav_file_refused(path)) {
-        return nullptr;  // a damaged header can crash the WAV loader: as if missing
+    if (const char* refused = wav_file_refused(path)) {
+        SDL_SetError("%s", refused);  // a damaged header can crash the WAV loader: as if missing
+        return nullptr;
     }
     SDL_RWops* file = SDL_RWFromFile(path, "rb");
     if (file == nullptr) {
@@ -67,6 +68,10 @@ MixMusic* mixer_load_music(const char* path) {
     }
     return reinterpret_cast<MixMusic*>(Mix_LoadMUS(rendered.c_str()));
 #else
+    if (const char* refused = music_file_refused(path)) {
+        SDL_SetError("%s", refused);  // a FIFO would keep the loader waiting for good
+        return nullptr;
+    }
     return reinterpret_cast<MixMusic*>(Mix_LoadMUS(path));
 #endif
 }

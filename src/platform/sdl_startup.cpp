@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/game_state.h"
 #include "platform/build_kind.h"
@@ -11,6 +12,7 @@
 #include "platform/sound_slots.h"
 #include "platform/startup.h"
 #include "platform/video.h"
+#include "platform/window_scale.h"
 
 namespace {
 
@@ -37,6 +39,21 @@ void prefer_software_framebuffer() {
     }
 }
 
+// With no display, classic SDL 1.2 falls back to drawing the screen as text art
+// into the terminal, a library that then also takes the quit signals, and SDL 2
+// under SDL 1.2 over SDL 2 to drawing nowhere at all. Only a player who names
+// such a driver gets it.
+bool unasked_stand_in_display() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    char driver[32] = "";
+    if ((asked != nullptr && asked[0] != '\0') ||
+        SDL_VideoDriverName(driver, sizeof driver) == nullptr) {
+        return false;
+    }
+    return std::strcmp(driver, "caca") == 0 || std::strcmp(driver, "aalib") == 0 ||
+           std::strcmp(driver, "offscreen") == 0;
+}
+
 }  // namespace
 
 std::int32_t start_up() {
@@ -47,8 +64,14 @@ std::int32_t start_up() {
         // A sound device that will not start must not stop the game: run silently.
         with_audio = false;
         if (SDL_Init(SDL_INIT_VIDEO | joystick_subsystem) == -1) {
+            std::printf("Cannot start SDL: %s\n", SDL_GetError());
             return 1;
         }
+    }
+    if (unasked_stand_in_display()) {
+        SDL_Quit();  // gives the terminal back
+        std::printf("Cannot open the %dx%d screen: no display\n", LOGICAL_WIDTH, LOGICAL_HEIGHT);
+        return 1;
     }
     game.last_tick = SDL_GetTicks();
     std::atexit(SDL_Quit);

@@ -44,8 +44,8 @@ SDL_Surface* create_screen() {
 
 // Reads a BMP and converts it once to the screen's format, so that no blit has to.
 SDL_Surface* load_picture(const char* path, Uint32 flags) {
-    if (bmp_file_refused(path)) {
-        SDL_SetError("damaged BMP header");  // refused before SDL allocates for it
+    if (const char* refused = bmp_file_refused(path)) {
+        SDL_SetError("%s", refused);  // before SDL allocates for it, or waits on it
         return nullptr;
     }
     SDL_Surface* read = SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
@@ -64,15 +64,6 @@ SDL_Surface* load_picture(const char* path, Uint32 flags) {
     return result;
 }
 
-// A start-up picture the game cannot do without; says which one is missing.
-SDL_Surface* load_start_up_picture(const char* path) {
-    SDL_Surface* picture = load_picture(path, SDL_SRCCOLORKEY);
-    if (picture == nullptr) {
-        std::printf("Cannot load %s: %s\n", path, SDL_GetError());
-    }
-    return picture;
-}
-
 // A canvas picture is the drawing surface for the whole run: one of another size
 // than the screen is refused like one that cannot be read.
 SDL_Surface* load_canvas_picture(const char* path) {
@@ -82,6 +73,12 @@ SDL_Surface* load_canvas_picture(const char* path) {
         SDL_FreeSurface(picture);
         picture = nullptr;
     }
+    return picture;
+}
+
+// A start-up picture the game cannot do without: says which one and why. Only
+// start-up speaks; a canvas picture that fails later ends the run silently.
+SDL_Surface* say_if_missing(SDL_Surface* picture, const char* path) {
     if (picture == nullptr) {
         std::printf("Cannot load %s: %s\n", path, SDL_GetError());
     }
@@ -100,11 +97,13 @@ bool open_video() {
     SDL_Surface* display =
         SCALED_WINDOW ? open_window()
                       : SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_BITS, SDL_HWPALETTE);
+    if (display == nullptr) {
+        std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
+                    SDL_GetError());  // before the joystick's own error replaces it
+    }
     joystick = OPENS_JOYSTICK ? SDL_JoystickOpen(0) : nullptr;
     SDL_ShowCursor(0);
     if (display == nullptr) {
-        std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
-                    SDL_GetError());
         return false;
     }
     free_pictures();
@@ -117,8 +116,11 @@ bool open_video() {
     if (SCALED_WINDOW) {
         attach_screen(screen);
     }
-    sprite_sheet = load_start_up_picture("data/graphics.bmp");
-    canvas = sprite_sheet ? load_canvas_picture("data/splash.bmp") : nullptr;
+    sprite_sheet =
+        say_if_missing(load_picture("data/graphics.bmp", SDL_SRCCOLORKEY), "data/graphics.bmp");
+    canvas = sprite_sheet
+                 ? say_if_missing(load_canvas_picture("data/splash.bmp"), "data/splash.bmp")
+                 : nullptr;
     if (canvas == nullptr) {
         return false;
     }

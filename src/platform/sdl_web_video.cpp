@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_state.h"
@@ -36,11 +37,10 @@ Picture canvas;
 bool canvas_keyed = false;  // a loaded picture's magenta shows the screen through
 Picture screen;
 
-bool read_picture(const char* path, Picture& out) {
+// Reads a BMP into a picture of its own; false with why.
+bool read_picture(const char* path, Picture& out, std::string& why) {
     RgbPicture read;
-    std::string why;
     if (!read_bmp(path, read, why)) {
-        std::printf("Cannot load %s: %s\n", path, why.c_str());
         return false;
     }
     out.w = read.width;
@@ -55,16 +55,25 @@ bool read_picture(const char* path, Picture& out) {
 
 // A canvas picture is the drawing surface for the whole run: one of another size
 // than the screen is refused like one that cannot be read.
-bool read_canvas_picture(const char* path, Picture& out) {
-    if (!read_picture(path, out)) {
+bool read_canvas_picture(const char* path, Picture& out, std::string& why) {
+    if (!read_picture(path, out, why)) {
         return false;
     }
     if (out.w != SCREEN_WIDTH || out.h != SCREEN_HEIGHT) {
-        std::printf("Cannot load %s: %dx%d, not %dx%d\n", path, out.w, out.h, SCREEN_WIDTH,
-                    SCREEN_HEIGHT);
+        why = std::to_string(out.w) + "x" + std::to_string(out.h) + ", not " +
+              std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT);
         return false;
     }
     return true;
+}
+
+// A start-up picture the game cannot do without: says which one and why. Only
+// start-up speaks; a canvas picture that fails later ends the run silently.
+bool say_if_missing(bool loaded, const char* path, const std::string& why) {
+    if (!loaded) {
+        std::printf("Cannot load %s: %s\n", path, why.c_str());
+    }
+    return loaded;
 }
 
 // Copies w x h pixels from (sx, sy) of one picture to (dx, dy) of another, clipped
@@ -120,8 +129,11 @@ bool open_video() {
     screen.w = SCREEN_WIDTH;
     screen.h = SCREEN_HEIGHT;
     screen.px.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
-    if (!read_picture("data/graphics.bmp", sprite_sheet) ||
-        !read_canvas_picture("data/splash.bmp", canvas)) {
+    std::string why;
+    if (!say_if_missing(read_picture("data/graphics.bmp", sprite_sheet, why), "data/graphics.bmp",
+                        why) ||
+        !say_if_missing(read_canvas_picture("data/splash.bmp", canvas, why), "data/splash.bmp",
+                        why)) {
         return false;
     }
     canvas.px.assign(canvas.px.size(), 0);
@@ -129,11 +141,17 @@ bool open_video() {
     return true;
 }
 
+// The picture is read and checked apart from the canvas: one that fails leaves
+// no canvas at all for the rest of the frame, which is then not presented.
 void load_canvas(const char* path) {
-    if (!read_canvas_picture(path, canvas)) {
+    Picture loaded;
+    std::string why;
+    if (!read_canvas_picture(path, loaded, why)) {
+        canvas = Picture{};
         game.quit = 1;
         return;
     }
+    canvas = std::move(loaded);
     canvas_keyed = true;
 }
 

@@ -48,15 +48,26 @@ bool send_whole = true;
 ScreenChanges changes;
 SDL_Rect update_rects[MAX_SCREEN_RECTS];
 
+// Bytes per pixel of the window: as asked, or at the desktop's own depth at
+// most 4, the deepest SDL 1.2 knows.
+std::int32_t window_bytes_per_pixel() {
+    return window_bits != 0 ? window_bits / 8 : 4;
+}
+
 SDL_Surface* set_window_mode(WindowMode mode) {
     if (!mode.fullscreen) {
         return SDL_SetVideoMode(LOGICAL_WIDTH * mode.factor, LOGICAL_HEIGHT * mode.factor,
                                 window_bits, SDL_HWPALETTE);
     }
-    const bool known = desktop_w > 0 && desktop_h > 0;
-    return SDL_SetVideoMode(known ? desktop_w : LOGICAL_WIDTH * mode.factor,
-                            known ? desktop_h : LOGICAL_HEIGHT * mode.factor, window_bits,
-                            SDL_HWPALETTE | SDL_FULLSCREEN);
+    const ScreenSize size =
+        fullscreen_size(desktop_w, desktop_h, mode.factor, window_bytes_per_pixel());
+    return SDL_SetVideoMode(size.w, size.h, window_bits, SDL_HWPALETTE | SDL_FULLSCREEN);
+}
+
+// A window whose rows SDL 1.2 could not hold is never asked for.
+WindowMode within_row_limit(WindowMode mode) {
+    mode.factor = row_limited_factor(mode.factor, window_bytes_per_pixel());
+    return mode;
 }
 
 // What SDL's own conversion would give for each screen pixel in the window.
@@ -73,6 +84,7 @@ void map_window_colours() {
 
 // Switches the window to another mode; when SDL refuses, the old mode stays.
 void change_window_mode(WindowMode wanted) {
+    wanted = within_row_limit(wanted);
     SDL_Surface* changed = set_window_mode(wanted);
     if (changed != nullptr) {
         window_mode = wanted;
@@ -114,8 +126,9 @@ SDL_Surface* open_window() {
     char driver[32] = "";
     const bool dummy =
         SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, "dummy") == 0;
-    window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), STARTS_FULL_SCREEN};
     window_bits = dummy ? SCREEN_BITS : 0;
+    window_mode =
+        within_row_limit({dummy ? 1 : start_factor(desktop_w, desktop_h), STARTS_FULL_SCREEN});
     window = set_window_mode(window_mode);
     return window;
 }

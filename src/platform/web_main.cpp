@@ -6,12 +6,12 @@
 // refresh rate, and never waits.
 #include <emscripten.h>
 
-#include <ctime>
-
 #include "core/game_state.h"
+#include "game/score_table.h"
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/frame.h"
+#include "platform/run_seed.h"
 #include "platform/startup.h"
 
 namespace {
@@ -23,6 +23,7 @@ void run_due_frames() {
     }
     if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
         emscripten_cancel_main_loop();
+        save_scores();  // as at the desktop's end; the page then keeps the table
         shut_down();
     }
 }
@@ -42,8 +43,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std
 }
 
 int main(int, char**) {
-    if (const std::int32_t status = begin_run(static_cast<unsigned>(std::time(nullptr)));
-        status != 0) {
+    if (const std::int32_t status = begin_run(run_seed()); status != 0) {
         return status;
     }
     emscripten_set_main_loop(run_due_frames, 0, 0);

@@ -27,6 +27,22 @@ std::int32_t stepped_factor(std::int32_t factor, std::int32_t step, std::int32_t
     return wanted > most ? factor : wanted;  // a window larger than the desktop helps no one
 }
 
+std::int32_t row_limited_factor(std::int32_t factor, std::int32_t bytes_per_pixel) {
+    const std::int32_t widest = MAX_ROW_BYTES / (LOGICAL_WIDTH * bytes_per_pixel);
+    return factor < widest ? factor : widest;
+}
+
+ScreenSize fullscreen_size(std::int32_t desktop_w, std::int32_t desktop_h, std::int32_t factor,
+                           std::int32_t bytes_per_pixel) {
+    const bool known = desktop_w > 0 && desktop_h > 0;
+    if (known && static_cast<std::int64_t>(desktop_w) * bytes_per_pixel <= MAX_ROW_BYTES) {
+        return {desktop_w, desktop_h};
+    }
+    const std::int32_t k =
+        row_limited_factor(known ? fit_factor(desktop_w, desktop_h) : factor, bytes_per_pixel);
+    return {LOGICAL_WIDTH * k, LOGICAL_HEIGHT * k};
+}
+
 Placement centred_placement(std::int32_t target_w, std::int32_t target_h) {
     const std::int32_t factor = fit_factor(target_w, target_h);
     const std::int32_t x = (target_w - LOGICAL_WIDTH * factor) / 2;

@@ -20,6 +20,20 @@ std::int32_t start_factor(std::int32_t desktop_w, std::int32_t desktop_h);
 std::int32_t stepped_factor(std::int32_t factor, std::int32_t step, std::int32_t desktop_w,
                             std::int32_t desktop_h);
 
+// SDL 1.2 keeps the length of a row of pixels in bytes in 16 bits: a window with
+// longer rows cannot be described, and drawing into one crashes.
+constexpr std::int32_t MAX_ROW_BYTES = 65535;
+// The factor, lowered as far as the window's rows at bytes_per_pixel need.
+std::int32_t row_limited_factor(std::int32_t factor, std::int32_t bytes_per_pixel);
+// The fullscreen mode to ask for: the desktop's own size when its rows fit, else
+// (and when the desktop's size is unknown, 0) the screen at the largest factor
+// that fits both the desktop and the row limit, or at factor when unknown.
+struct ScreenSize {
+    std::int32_t w, h;
+};
+ScreenSize fullscreen_size(std::int32_t desktop_w, std::int32_t desktop_h, std::int32_t factor,
+                           std::int32_t bytes_per_pixel);
+
 // The largest whole factor for a target of target_w x target_h pixels, and where
 // the picture at that factor sits centred in it (black borders around).
 struct Placement {

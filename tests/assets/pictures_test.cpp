@@ -124,7 +124,7 @@ class PictureFileTest : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(PictureFileTest, LoadsWithItsSizeAndNoColourVanishesOnScreen) {
     const PictureCase& c = GetParam();
-    EXPECT_FALSE(bmp_file_refused(c.path)) << "the game's header check refuses " << c.path;
+    EXPECT_EQ(bmp_file_refused(c.path), nullptr) << "the game's header check refuses " << c.path;
     SDL_Surface* picture = SDL_LoadBMP(c.path);
     ASSERT_NE(picture, nullptr) << c.path << ": " << SDL_GetError();
     EXPECT_GE(picture->w, c.min_w);

@@ -3,11 +3,15 @@
 // loud enough for the game's low volume, and a splash jingle that is not.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "assets/asset_files.h"
 #include "assets/mixer_fixture.h"
 #include "platform/asset_headers.h"
+#include "support/wav_files.h"
 
 namespace {
 struct SoundCase {
@@ -32,7 +36,7 @@ class SoundTest : public MixerTest, public ::testing::WithParamInterface<SoundCa
 
 TEST_P(SoundTest, MixerLoadsItWithAPlausibleLength) {
     const SoundCase& c = GetParam();
-    EXPECT_FALSE(wav_file_refused(c.path)) << "the game's header check refuses " << c.path;
+    EXPECT_EQ(wav_file_refused(c.path), nullptr) << "the game's header check refuses " << c.path;
     Mix_Chunk* chunk = Mix_LoadWAV(c.path);
     ASSERT_NE(chunk, nullptr) << c.path << ": " << Mix_GetError();
     int rate = 0, channels = 0;
@@ -65,4 +69,43 @@ INSTANTIATE_TEST_SUITE_P(Effects, SoundTest, ::testing::ValuesIn(SOUNDS),
                          [](const ::testing::TestParamInfo<SoundCase>& info) {
                              return file_stem(info.param.path);
                          });
+
+// Sounds in forms our generator never writes but the mixer plays: the game's
+// header check must let every one of them through.
+class OtherSoundFiles : public MixerTest {};
+
+TEST_F(OtherSoundFiles, TheMixerPlaysThemAndTheGameLetsThemThrough) {
+    struct Case {
+        const char* name;
+        WavShape shape;
+    };
+    WavShape ima;
+    ima.format = 0x11;
+    ima.bits = 4;
+    ima.data_bytes = 4 * IMA_BLOCK_BYTES;
+    WavShape long_list;
+    long_list.list_bytes_before_data = 5000;  // the data starts past the first 4 KB
+    WavShape stereo;
+    stereo.channels = 2;
+    stereo.bits = 8;
+    stereo.rate = 44100;
+    const Case cases[] = {{"IMA ADPCM", ima},
+                          {"a 5000-byte LIST chunk before the data", long_list},
+                          {"stereo, 8 bits, 44.1 kHz", stereo}};
+    const std::string file = ::testing::TempDir() + "other_sound.wav";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> bytes = wav_file(c.shape);
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        EXPECT_NE(chunk, nullptr) << Mix_GetError();
+        if (chunk != nullptr)
+            Mix_FreeChunk(chunk);
+        EXPECT_EQ(wav_file_refused(file.c_str()), nullptr);
+    }
+    std::remove(file.c_str());
+}
 }  // namespace

@@ -8,6 +8,14 @@ set -- "$1" "$2" "$3"
 SHEET="$DATA/graphics.bmp"
 SCALE=1
 
+# Every run plays the same game: the clock would give each run another one, and
+# now and then one in which the ship is lost or powered up before its shot can
+# be seen. In this game's first wave the ship, anywhere from 32 units left to 26
+# right of its start, outlives its first 12.5 seconds (the intro's 4.2 and 8.3
+# more), which is when the checks take place. When the keys arrive does not
+# change the game: the splash and title screens draw no random numbers.
+export ZORVAK_SEED=87
+
 # The window's whole-number zoom, from its size.
 read_scale() {
     size=$(window_size)

@@ -1,23 +1,30 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Damaged pictures and sounds: refused from their headers before SDL or the mixer
-# can allocate for them or crash on them. The game refuses a damaged start-up
-# picture with its one-line message and status 1; a damaged sound is a silent one;
-# a damaged or odd-sized second splash picture ends the run after its frame with
-# the same message and status 0.
+# can allocate for them or crash on them, and anything but a regular file in an
+# asset's place refused before anything waits on it. The game refuses a damaged
+# start-up picture with its one-line message and status 1; a damaged sound is a
+# silent one; a damaged or odd-sized second splash picture ends the run after its
+# frame, silently, with status 0.
 . "$(dirname "$0")/lib.sh"
 SIM="$(dirname "$GAME")/zorvak-sim"
 damage() { "$PYTHON" "$HERE/damage_asset.py" "$WORK/run/data/$1" "$2" ${3:-} ${4:-}; }
 
 # Runs a program in the run directory under the dummy drivers; prints its status,
-# its peak memory in MB and its output on one line.
+# its peak memory in MB and its output on one line. A run that waits for good is
+# ended after RUN_SECONDS (120 unless set), with status "timeout".
 run_measured() {
     (cd "$WORK/run" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$PYTHON" -c '
 import resource, subprocess, sys
-p = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+try:
+    p = subprocess.run(sys.argv[2:], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                       timeout=int(sys.argv[1]))
+except subprocess.TimeoutExpired:
+    print("timeout 0 the run waited for good")
+    sys.exit(0)
 peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss // 1024
 print(p.returncode, peak, p.stdout.decode(errors="replace").replace("\n", " | "))
-' "$@")
+' "${RUN_SECONDS:-120}" "$@")
 }
 
 # A picture whose header claims 16000 x 16000 pixels, on either SDL 1.2.
@@ -61,16 +68,48 @@ for damaged in "channels 0" "rate 0" "channels 7" "bits 12" "long-data"; do
 done
 echo "ok: a sound whose header is impossible plays as a missing one"
 
-# The second splash picture, shown in frame 480: damaged, or of another size than
-# the screen. Either way the run ends after that frame, status 0, with the message.
-for damaged in "truncated" "size 160 120" "size 640 480"; do
+# The second splash picture, shown in frame 480: damaged, of another size than
+# the screen, missing, or a FIFO. Either way the run ends after that frame, status
+# 0, and nothing is printed: only start-up names a picture it cannot load.
+for damaged in "truncated" "size 160 120" "size 640 480" "missing" "fifo"; do
     make_run_dir
-    damage splash2.bmp $damaged
-    result=$(run_measured "$SIM" --frames 900 --seed 1 --stats)
+    case $damaged in
+        missing) rm "$WORK/run/data/splash2.bmp" ;;
+        fifo) rm "$WORK/run/data/splash2.bmp" && mkfifo "$WORK/run/data/splash2.bmp" ;;
+        *) damage splash2.bmp $damaged ;;
+    esac
+    result=$(RUN_SECONDS=30 run_measured "$SIM" --frames 900 --seed 1 --stats)
     set -- $result
     [ "$1" = 0 ] || fail "splash2.bmp $damaged: status $1 ($result)"
-    echo "$result" | grep -q "Cannot load data/splash2.bmp" ||
-        fail "splash2.bmp $damaged: no message naming it ($result)"
+    echo "$result" | grep -q "Cannot load" && fail "splash2.bmp $damaged: a message in play ($result)"
     echo "$result" | grep -q "frames 480 " || fail "splash2.bmp $damaged: not ended in frame 480 ($result)"
 done
-echo "ok: a damaged or odd-sized second splash picture ends the run in its frame, with its message"
+echo "ok: a damaged, odd-sized, missing or FIFO second splash picture ends the run in its frame, silently"
+
+# Anything but a regular file in an asset's place: a FIFO never gets a writer and
+# a device never ends. A start-up picture is refused with its message and status
+# 1 at once; a sound is silent; the title's music fails with its message, and
+# the run goes on silently.
+LEAVE_SPLASH="$HERE/../soak/leave_splash.txt"
+while read -r asset kind program want; do
+    make_run_dir
+    rm "$WORK/run/data/$asset"
+    if [ "$kind" = fifo ]; then mkfifo "$WORK/run/data/$asset"; else ln -s /dev/zero "$WORK/run/data/$asset"; fi
+    if [ "$program" = game ]; then
+        result=$(RUN_SECONDS=20 run_measured "$GAME")
+    else
+        result=$(RUN_SECONDS=20 run_measured "$SIM" --frames 1000 --seed 1 --audio --stats \
+            --input "$LEAVE_SPLASH")
+    fi
+    set -- $result
+    [ "$1" = "$([ "$program" = game ] && echo 1 || echo 0)" ] || fail "$asset as a $kind: status $1 ($result)"
+    echo "$result" | grep -q "$want" || fail "$asset as a $kind: no '$want' ($result)"
+done <<'CASES'
+graphics.bmp fifo game Cannot load data/graphics.bmp: not a regular file
+graphics.bmp device game Cannot load data/graphics.bmp: not a regular file
+splash.bmp fifo game Cannot load data/splash.bmp: not a regular file
+splash.wav fifo sim frames 1000
+shot.wav device sim frames 1000
+title.xm fifo sim Mix_LoadMUS(data/title.xm): not a regular file
+CASES
+echo "ok: a FIFO or a device in an asset's place is refused at once"

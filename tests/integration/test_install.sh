@@ -60,9 +60,34 @@ HOME="$WORK/h" "$LAUNCHER" --help >"$WORK/help.txt" || fail "--help failed"
 for text in Usage: Escape F11 gamepad "$WORK/h/.local/share/zorvak7731/data/scores.lst"; do
     grep -qF -- "$text" "$WORK/help.txt" || fail "--help does not mention $text"
 done
-HOME="$WORK/h" "$LAUNCHER" --fullscreen 2>"$WORK/out.txt" && fail "an unknown option was accepted"
+for args in --fullscreen -x play "--help extra" "--version --help" ""; do
+    if [ -z "$args" ]; then set -- ""; else set -- $args; fi
+    HOME="$WORK/h" "$LAUNCHER" "$@" >"$WORK/out.txt" 2>"$WORK/err.txt"
+    status=$?
+    [ "$status" = 2 ] || fail "launcher '$args': status $status, not 2"
+    grep -q '^Usage: zorvak7731' "$WORK/err.txt" || fail "launcher '$args': no usage on standard error"
+    [ -s "$WORK/out.txt" ] && fail "launcher '$args': wrote to standard output"
+done
 [ -e "$WORK/h" ] && fail "the options made a player's folder"
-echo "ok: --help, --version and an unknown option, none of them starts the game"
+echo "ok: --help, --version, and unknown or extra arguments with the usage and status 2; none starts the game"
+
+# Where no absolute path names the player's folder, the launcher says why and
+# makes no folder, neither under the current one nor anywhere else.
+mkdir -p "$WORK/cwd"
+while IFS='|' read -r home data_home want; do
+    (cd "$WORK/cwd" && env -u HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=garbage ${home:+HOME="$home"} \
+        ${data_home:+XDG_DATA_HOME="$data_home"} "$LAUNCHER" >"$WORK/out.txt" 2>&1)
+    status=$?
+    [ "$status" = 1 ] || fail "HOME '$home', XDG_DATA_HOME '$data_home': status $status"
+    grep -qF "$want" "$WORK/out.txt" || fail "HOME '$home', XDG_DATA_HOME '$data_home': $(cat "$WORK/out.txt")"
+    [ -z "$(ls -A "$WORK/cwd")" ] || fail "a folder was made under the current one: $(ls "$WORK/cwd")"
+done <<'CASES'
+home||HOME is 'home', not an absolute path
+|share|XDG_DATA_HOME is 'share', not an absolute path: ignored
+|share|neither XDG_DATA_HOME nor HOME is set to an absolute path
+||neither XDG_DATA_HOME nor HOME is set to an absolute path
+CASES
+echo "ok: a relative or missing HOME and XDG_DATA_HOME are named, and no folder is made"
 
 # The menu entry's command, run from the staging tree, with only the environment
 # pointing at a player's home; a given command runs while the game does.
@@ -93,6 +118,34 @@ mkdir -p "$home"
 run_player "$home"
 check_player_dir "$home/.local/share/zorvak7731"
 echo "ok: a player's folder under HOME with links and a 224-byte scores.lst"
+
+# A relative XDG_DATA_HOME is ignored, said so, for the default under HOME.
+(cd "$WORK/cwd" && run_player "$home" "relative/share")
+grep -qF "XDG_DATA_HOME is 'relative/share', not an absolute path: ignored" "$WORK/out.txt" ||
+    fail "no word about the relative XDG_DATA_HOME: $(cat "$WORK/out.txt")"
+[ -z "$(ls -A "$WORK/cwd")" ] || fail "a folder was made under the current one"
+check_player_dir "$home/.local/share/zorvak7731"
+echo "ok: a relative XDG_DATA_HOME is named and the folder under HOME used"
+
+# The same folder on a read-only disk: its links are right, so the launcher
+# changes nothing and starts the game, whose save then says why it failed.
+player_dir="$home/.local/share/zorvak7731"
+if unshare -m true 2>/dev/null; then
+    unshare -m sh -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" "$1" || exit 3
+        shift; exec "$@"' sh "$player_dir" env -u XDG_DATA_HOME HOME="$home" \
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$DEST$command" >"$WORK/out.txt" 2>&1 &
+    GAME_PID=$!
+    runs_game() { [ "$(readlink "/proc/$GAME_PID/exe")" = "$GAME_DIR/zorvak7731" ]; }
+    wait_until 10 runs_game || fail "the launcher did not start the game on a read-only disk: $(cat "$WORK/out.txt")"
+    sleep 1.5
+    kill -TERM "$GAME_PID"
+    expect_exit 0
+    grep -q "Cannot save the score table data/scores.lst: Read-only file system" "$WORK/out.txt" ||
+        fail "no word about the table on the read-only disk: $(cat "$WORK/out.txt")"
+    echo "ok: a player's folder on a read-only disk starts the game as it is"
+else
+    echo "note: no mount namespace here: the read-only folder is not tried"
+fi
 
 other="$WORK/other player/data home"
 mkdir -p "$other"

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The process around the game: a hangup ends it in order like SIGTERM; closed
 # standard descriptors are not taken by the files it opens; and a message into a
-# pipe nobody reads is only a failed write.
+# pipe nobody reads is only a failed write; a save that fails says so.
 . "$(dirname "$0")/lib.sh"
 
 # The terminal closed: status 0 and the table written.
@@ -43,3 +43,16 @@ print(subprocess.run([sys.argv[1]], stdout=write_end, timeout=60).returncode)
 ' "$GAME")
 [ "$status" = 1 ] || fail "status $status with a reader that went away, expected 1"
 echo "ok: a message to a pipe nobody reads does not kill the game"
+
+# A table that cannot be saved (a folder stands in its place): the run still ends
+# with status 0, and one line says which table and why.
+make_run_dir
+rm -f "$WORK/run/data/scores.lst"
+mkdir -p "$WORK/run/data/scores.lst/kept"
+start_game SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+sleep 2
+kill -TERM "$GAME_PID"
+expect_exit 0
+[ "$(grep -c 'Cannot save the score table data/scores.lst: Is a directory' "$WORK/out.txt")" = 1 ] ||
+    fail "no one line about the table that could not be saved: $(cat "$WORK/out.txt")"
+echo "ok: a save that fails ends the run with status 0 and one line saying why"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# The simulator's command line and input scripts: --help is not an error, and a
-# malformed script line is refused with its line number instead of being half read.
+# The simulator's command line and input scripts: --help is not an error, a
+# malformed script line is refused with its line number instead of being half read,
+# numbers and files are read strictly, and a signal stops it in order.
 . "$(dirname "$0")/lib.sh"
 SIM="$(dirname "$GAME")/zorvak-sim"
 make_run_dir
@@ -29,7 +30,71 @@ echo "ok: malformed lines are refused with their line numbers"
 
 mkdir "$WORK/folder"
 "$SIM" --frames 1 --seed 1 --input "$WORK/folder" >"$WORK/out.txt" 2>&1
-[ $? = 2 ] && grep -q "a folder" "$WORK/out.txt" || fail "a folder as input: $(cat "$WORK/out.txt")"
+[ $? = 2 ] && grep -q "folder: not a regular file" "$WORK/out.txt" || fail "a folder as input: $(cat "$WORK/out.txt")"
 printf '1-3 A Left # held together\n\n4 none\n' >"$WORK/input.txt"
 "$SIM" --frames 5 --seed 1 --input "$WORK/input.txt" >"$WORK/out.txt" 2>&1 || fail "a good script was refused"
 echo "ok: a folder is refused, a good script runs"
+
+# Numbers are whole decimal numbers within their range, never read in part: each
+# case is the arguments after --frames/--seed defaults and the option in question.
+while read -r args; do
+    set -- $args
+    "$SIM" "$@" >"$WORK/out.txt" 2>&1
+    status=$?
+    [ "$status" = 2 ] || fail "'$args' gave status $status, expected 2: $(cat "$WORK/out.txt")"
+done <<'CASES'
+--frames 1e3 --seed 1
+--frames 0x10 --seed 1
+--frames 10x --seed 1
+--frames -5 --seed 1
+--frames +5 --seed 1
+--frames 5 --seed 4294967296
+--frames 5 --seed 99999999999999999999
+--frames 5 --seed 1 --mash -1
+--frames 5 --seed 1 --mash 4294967296
+--frames 5 --seed 1 --hash-every 1e2
+--frames 5 --seed 1 --snapshot 0x3:shot.bmp
+--frames 5 --seed 1 --window 2x32@1e2
+CASES
+"$SIM" --frames 5 --seed 4294967295 --mash 4294967295 >"$WORK/out.txt" 2>&1 ||
+    fail "the largest seeds were refused: $(cat "$WORK/out.txt")"
+echo "ok: numbers in another form or out of range are refused, the largest seeds taken"
+
+# Files that are no script: a FIFO, a folder, a device, more than 16 MB, or a line
+# over 4 KB, as --input and as --replay. Each is refused at once, with a message
+# that quotes nothing of the file.
+mkfifo "$WORK/fifo"
+head -c 17000000 /dev/zero | tr '\0' '#' >"$WORK/huge.txt"
+{ printf '1 A\n'; head -c 5000 /dev/zero | tr '\0' 'x'; printf '\n'; } >"$WORK/long.txt"
+printf '1 A\n2-3 \001\002\377\n' >"$WORK/binary.txt"
+for option in --input --replay; do
+    for file in "$WORK/fifo" "$WORK/folder" /dev/zero "$WORK/huge.txt" "$WORK/long.txt" "$WORK/binary.txt"; do
+        if [ "$option" = --input ]; then set -- --frames 5 --seed 1 --input "$file"; else set -- --replay "$file"; fi
+        timeout 20 "$SIM" "$@" >"$WORK/out.txt" 2>&1
+        status=$?
+        [ "$status" = 2 ] || fail "$option $file: status $status, expected 2"
+        [ "$(wc -c <"$WORK/out.txt")" -lt 2000 ] || fail "$option $file: a message of $(wc -c <"$WORK/out.txt") bytes"
+        LC_ALL=C grep -q '[^[:print:][:space:]]' "$WORK/out.txt" && fail "$option $file: raw bytes in the message"
+        grep -q 'xxxxxxxxxx' "$WORK/out.txt" && fail "$option $file: the long line quoted"
+    done
+done
+echo "ok: FIFOs, folders, devices, huge files and long lines are refused at once, quoting no raw bytes"
+
+# SIGINT and SIGTERM stop a long run, also a replay in its scratch folder, which
+# is removed.
+printf 'seed 1\nframes 100000000\nhash 100000000 0000000000000000\n' >"$WORK/long_replay.txt"
+mkdir -p "$WORK/tmp"
+for signal in INT TERM; do
+    for run in plain replay; do
+        if [ "$run" = plain ]; then set -- --frames 100000000 --seed 1; else set -- --replay "$WORK/long_replay.txt"; fi
+        TMPDIR="$WORK/tmp" "$SIM" "$@" >"$WORK/out.txt" 2>&1 &
+        GAME_PID=$!
+        sleep 2
+        game_exited && fail "$run run ended on its own: $(cat "$WORK/out.txt")"
+        kill -"$signal" "$GAME_PID"
+        wait_until 10 game_exited || fail "SIG$signal did not stop a $run run"
+        GAME_PID=""
+        [ -z "$(ls -A "$WORK/tmp")" ] || fail "SIG$signal left $(ls "$WORK/tmp") behind"
+    done
+done
+echo "ok: SIGINT and SIGTERM stop the simulator and leave no scratch folder"

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The header checks that keep damaged pictures and sounds away from SDL, on
 // small hand-made headers.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/asset_headers.h"
+#include "support/wav_files.h"
 
 namespace {
 
@@ -72,63 +78,70 @@ TEST(AssetHeaders, BmpSizesAgainstTheFile) {
     }
 }
 
-// A RIFF/WAVE start: a format chunk, maybe a chunk to skip, and the data chunk's
-// header claiming data_bytes.
-Bytes wav_header(std::uint32_t channels, std::uint32_t rate, std::uint32_t bits,
-                 std::uint32_t data_bytes, bool extra_chunk = false) {
-    Bytes b = {'R', 'I', 'F', 'F'};
-    put(b, 0, 4);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    put(b, 16, 4);
-    put(b, 1, 2);  // PCM
-    put(b, channels, 2);
-    put(b, rate, 4);
-    put(b, rate * channels * bits / 8, 4);
-    put(b, channels * bits / 8, 2);
-    put(b, bits, 2);
-    if (extra_chunk) {
-        b.insert(b.end(), {'L', 'I', 'S', 'T'});
-        put(b, 3, 4);
-        b.insert(b.end(), {'a', 'b', 'c', 0});  // odd size, padded
+// A sound is refused only when its header is provably damaged in a way that
+// harms the mixer: no channels, no rate, or sound data past the end of the
+// file, wherever its chunks lie. Anything else the mixer judges for itself;
+// what is not a regular file is never handed to it.
+TEST(AssetHeaders, WavFilesRefusedOnlyWhenProvablyDamaged) {
+    struct Case {
+        const char* name;
+        WavShape shape;
+        bool refused;
+    };
+    const auto shape = [](auto change) {
+        WavShape s;
+        change(s);
+        return s;
+    };
+    const Case cases[] = {
+        {"our own format", WavShape{}, false},
+        {"stereo 8 bits at 192 kHz",
+         shape([](WavShape& s) { s.channels = 2, s.bits = 8, s.rate = 192000; }), false},
+        {"IMA ADPCM", shape([](WavShape& s) { s.format = 0x11, s.bits = 4, s.data_bytes = 1024; }),
+         false},
+        {"a 5000-byte LIST chunk before the data",
+         shape([](WavShape& s) { s.list_bytes_before_data = 5000; }), false},
+        {"three channels", shape([](WavShape& s) { s.channels = 3; }), false},
+        {"12 bits", shape([](WavShape& s) { s.bits = 12; }), false},
+        {"above 192 kHz", shape([](WavShape& s) { s.rate = 192001; }), false},
+        {"no data chunk", shape([](WavShape& s) { s.data_chunk = false; }), false},
+        {"not WAVE", shape([](WavShape& s) { s.kind[0] = 'X'; }), false},
+        {"no channels", shape([](WavShape& s) { s.channels = 0; }), true},
+        {"a rate of 0", shape([](WavShape& s) { s.rate = 0; }), true},
+        {"data past the end", shape([](WavShape& s) { s.claimed_data_bytes = 1001; }), true},
+        {"data of 4 GB", shape([](WavShape& s) { s.claimed_data_bytes = 0xFFFFFFFFu; }), true},
+        {"data past the end after a 5000-byte LIST chunk", shape([](WavShape& s) {
+             s.list_bytes_before_data = 5000, s.claimed_data_bytes = 0x7FFFFFF0;
+         }),
+         true},
+    };
+    const std::string file = ::testing::TempDir() + "asset_headers_test.wav";
+    for (const Case& c : cases) {
+        const std::vector<unsigned char> bytes = wav_file(c.shape);
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+        EXPECT_EQ(wav_file_refused(file.c_str()) != nullptr, c.refused) << c.name;
     }
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    put(b, data_bytes, 4);
-    return b;
+    std::remove(file.c_str());
+    EXPECT_EQ(wav_file_refused("no/such/file.wav"), nullptr) << "a missing file is SDL's to report";
 }
 
-struct WavCase {
-    const char* name;
-    Bytes header;
-    std::uint64_t data_in_file;  // bytes after the header
-    bool refused;
-};
-
-TEST(AssetHeaders, WavFormatAndLength) {
-    const WavCase cases[] = {
-        {"our own format", wav_header(1, 22050, 16, 1000), 1000, false},
-        {"stereo 8 bits at 192 kHz", wav_header(2, 192000, 8, 10), 10, false},
-        {"a chunk before the data", wav_header(1, 22050, 16, 10, true), 10, false},
-        {"no channels", wav_header(0, 22050, 16, 1000), 1000, true},
-        {"three channels", wav_header(3, 22050, 16, 1000), 1000, true},
-        {"a rate of 0", wav_header(1, 0, 16, 1000), 1000, true},
-        {"above 192 kHz", wav_header(1, 192001, 16, 1000), 1000, true},
-        {"12 bits", wav_header(1, 22050, 12, 1000), 1000, true},
-        {"data past the end", wav_header(1, 22050, 16, 1001), 1000, true},
-        {"data of 4 GB", wav_header(1, 22050, 16, 0xFFFFFFFFu), 1000, true},
-    };
-    for (const WavCase& c : cases) {
-        EXPECT_EQ(wav_header_implausible(c.header.data(), c.header.size(),
-                                         c.header.size() + c.data_in_file),
-                  c.refused)
-            << c.name;
+// Only regular files reach SDL: a folder, a device or a FIFO in an asset's place
+// is refused at once, without waiting on it.
+TEST(AssetHeaders, AnythingButARegularFileIsRefused) {
+    const std::string fifo = ::testing::TempDir() + "asset_headers_test.fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR);  // so that nothing here can block for good
+    for (const std::string& path : {::testing::TempDir(), std::string("/dev/zero"), fifo}) {
+        EXPECT_STREQ(bmp_file_refused(path.c_str()), "not a regular file") << path;
+        EXPECT_STREQ(wav_file_refused(path.c_str()), "not a regular file") << path;
+        EXPECT_STREQ(music_file_refused(path.c_str()), "not a regular file") << path;
     }
-
-    Bytes no_data = wav_header(1, 22050, 16, 0);
-    no_data.resize(no_data.size() - 8);
-    EXPECT_TRUE(wav_header_implausible(no_data.data(), no_data.size(), no_data.size()));
-    Bytes not_wave = wav_header(1, 22050, 16, 0);
-    not_wave[8] = 'X';
-    EXPECT_TRUE(wav_header_implausible(not_wave.data(), not_wave.size(), not_wave.size()));
+    ::close(writer);
+    std::remove(fifo.c_str());
 }
 
 }  // namespace

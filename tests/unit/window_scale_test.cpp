@@ -42,6 +42,45 @@ TEST(WindowScale, StepsStayBetweenOneAndTheWholeDesktop) {
     }
 }
 
+// SDL 1.2 cannot hold a row of more than 65535 bytes: no window or fullscreen
+// mode with longer rows is asked for, on the widest desktops either.
+TEST(WindowScale, NoModeHasRowsLongerThanSdlCanHold) {
+    struct FactorCase {
+        std::int32_t factor, bytes_per_pixel, result;
+    };
+    const FactorCase factors[] = {
+        {3, 4, 3},    {51, 4, 51},    {52, 4, 51},  // 51 x 320 x 4 = 65280 bytes
+        {119, 4, 51}, {99999, 4, 51}, {102, 2, 102}, {103, 2, 102}, {68, 3, 68}, {69, 3, 68},
+    };
+    for (const FactorCase& c : factors) {
+        EXPECT_EQ(row_limited_factor(c.factor, c.bytes_per_pixel), c.result)
+            << c.factor << " at " << c.bytes_per_pixel << " bytes";
+    }
+    struct FullscreenCase {
+        std::int32_t desktop_w, desktop_h, factor, bytes_per_pixel;
+        ScreenSize size;
+    };
+    const FullscreenCase fullscreens[] = {
+        {1920, 1080, 3, 4, {1920, 1080}},      // the desktop's own size
+        {16383, 768, 3, 4, {16383, 768}},      // 65532 bytes a row: still fits
+        {16384, 768, 3, 4, {960, 720}},        // 65536: the largest factor that fits
+        {20000, 12000, 3, 4, {16000, 12000}},  // 50 fits the desktop and the rows
+        {40000, 30000, 3, 4, {16320, 12240}},  // the rows allow 51
+        {40000, 30000, 3, 2, {32640, 24480}},  // 102 at 16 bits
+        {0, 0, 4, 4, {1280, 960}},             // unknown desktop: the window's factor
+        {0, 0, 60, 4, {16320, 12240}},
+    };
+    for (const FullscreenCase& c : fullscreens) {
+        const ScreenSize size =
+            fullscreen_size(c.desktop_w, c.desktop_h, c.factor, c.bytes_per_pixel);
+        EXPECT_EQ(size.w, c.size.w)
+            << c.desktop_w << "x" << c.desktop_h << " at " << c.bytes_per_pixel;
+        EXPECT_EQ(size.h, c.size.h)
+            << c.desktop_w << "x" << c.desktop_h << " at " << c.bytes_per_pixel;
+        EXPECT_LE(static_cast<std::int64_t>(size.w) * c.bytes_per_pixel, MAX_ROW_BYTES);
+    }
+}
+
 TEST(WindowScale, FullscreenPictureIsCentredAtTheLargestFactor) {
     struct Case {
         std::int32_t w, h;

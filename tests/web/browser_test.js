@@ -7,7 +7,9 @@
 //
 // SCENARIO: session (start, splash, title, a game by keys, pause, hidden page,
 // size and first-frame goals), touch (the on-screen stick and button 1), scores
-// (a stored table through a reload onto the table screen; a damaged one ignored).
+// (a stored table through a reload onto the table screen; a damaged one ignored;
+// a seed in the address), tabs (tabs sharing the stored table, the end of a run
+// by a refused picture, storage that refuses the table).
 'use strict';
 
 const { spawn, spawnSync } = require('child_process');
@@ -403,20 +405,144 @@ async function scores(url) {
   await expectText(page, 2, 144, 40, 0, '987654');
   await expectText(page, 2, 114, 40, 0, '42');
   ok('the stored table came through the reload onto the table screen');
-  // Hiding the page stores the table the game holds, unchanged.
+  // Only the game's own saves are stored: hiding the page stores nothing.
+  await page.evaluate((key) => localStorage.removeItem(key), SCORES_KEY);
+  await hidePage(page);
+  await sleep(500);
+  if ((await storedScores(page)) !== null) fail('hiding the page stored a table');
+  ok('hiding the page stores nothing');
+  noProblems(page);
+  ok('no console message and no failed request');
+
+  // The page's address may name the seed: one that is no number is said so.
+  const seeded = await openPage(`${url}?seed=seven`);
+  await tapKey(seeded, 'Enter');
+  if (!(await waitUntil(5, () => seeded.problems.some((p) => p.includes("ZORVAK_SEED is 'seven'"))))) {
+    fail(`no word about the seed in the address: ${seeded.problems.join(' | ')}`);
+  }
+  ok('the seed in the address reaches the game');
+}
+
+const SCORES_KEY = 'zorvak7731.scores';
+const storedScores = (page) => page.evaluate((key) => localStorage.getItem(key), SCORES_KEY);
+
+async function hidePage(page) {
   await page.evaluate(() => {
-    localStorage.removeItem('zorvak7731.scores');
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  const stored = await page.evaluate(() => localStorage.getItem('zorvak7731.scores'));
-  if (stored !== table) fail('hiding the page did not store the table');
-  ok('hiding the page stores the table');
-  noProblems(page);
+}
+
+// A whole 24-bit BMP of one colour, as base64.
+function solidBmp(w, h, [r, g, b]) {
+  const row = (w * 3 + 3) & ~3;
+  const bmp = Buffer.alloc(54 + row * h);
+  bmp.write('BM', 0);
+  bmp.writeUInt32LE(bmp.length, 2);
+  bmp.writeUInt32LE(54, 10);
+  bmp.writeUInt32LE(40, 14);
+  bmp.writeInt32LE(w, 18);
+  bmp.writeInt32LE(h, 22);
+  bmp.writeUInt16LE(1, 26);
+  bmp.writeUInt16LE(24, 28);
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) bmp.set([b, g, r], 54 + y * row + x * 3);
+  }
+  return bmp.toString('base64');
+}
+
+// A tab of the game whose second splash picture (frame 480) is red and 160 x
+// 120, not the screen's size: the run ends in that frame, which is not shown.
+async function openQuittingTab(url) {
+  const page = await openPage(url);
+  await waitUntil(10, () => page.evaluate(() => window.zorvakPage.readyAt !== null));
+  await page.evaluate((b64) => {
+    FS.writeFile('/data/splash2.bmp', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
+  }, solidBmp(160, 120, [255, 0, 0]));
+  return page;
+}
+
+const redPixels = (page) => page.evaluate(() => {
+  const d = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+  let red = 0;
+  for (let i = 0; i < d.length; i += 4) red += d[i] > 200 && d[i + 1] < 50 && d[i + 2] < 50;
+  return red;
+});
+
+// Two tabs of the page: what one tab keeps is never replaced by another tab's
+// older table, whether that tab is hidden or saves; a canvas picture refused in
+// play is never shown, and the end it brings saves the table; storage that
+// refuses the table is said on the page.
+async function tabs(url) {
+  const first = await openPage(url);
+  await first.evaluate((key, t) => {
+    localStorage.clear();
+    localStorage.setItem(key, t);
+  }, SCORES_KEY, storedTable());
+  const second = await openQuittingTab(url);
+  await second.evaluate(() => { // what this tab stores, in order
+    const setItem = Storage.prototype.setItem;
+    window.storedTexts = [];
+    Storage.prototype.setItem = function (key, value) {
+      window.storedTexts.push(value);
+      return setItem.call(this, key, value);
+    };
+  });
+  await tapKey(second, 'Enter'); // it loads the table stored now
+  await waitUntil(5, () => second.evaluate(() => window.zorvakPage.running));
+
+  // The first tab keeps a table of its own, as its game's save would.
+  const kept = Buffer.from(storedTable(), 'base64');
+  kept.write('TAB', 16, 'latin1');
+  kept.writeInt32LE(900000, 20);
+  kept.writeInt32LE(1, 28);
+  const keptText = kept.toString('base64');
+  await first.evaluate((key, t) => localStorage.setItem(key, t), SCORES_KEY, keptText);
+  await hidePage(second);
+  await sleep(500);
+  if ((await storedScores(first)) !== keptText) fail('a hidden tab replaced the table another tab kept');
+  ok("a hidden tab leaves the table another tab kept");
+
+  // The second tab's run ends in frame 480 and saves: its save takes the table
+  // the first tab kept, as a desktop game takes the table another game saved.
+  await second.bringToFront();
+  const stores = () => second.evaluate(() => window.storedTexts);
+  if (!(await waitUntil(20, async () => (await stores()).length > 0))) {
+    fail('the end of the run stored no table');
+  }
+  await sleep(500);
+  const stored = await stores();
+  if (stored.length !== 1 || stored[0] !== keptText) {
+    fail(`the tab stored ${stored.length} tables, not once the kept one`);
+  }
+  ok("the end of a run saves, and its save takes the table another tab kept");
+  if ((await redPixels(second)) !== 0) fail('the refused picture was shown');
+  ok('a canvas picture of another size is never shown');
+  noProblems(second);
+
+  // Storage that refuses the table: one line on the page says so.
+  const third = await openQuittingTab(url);
+  await third.evaluate(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('the quota is used up', 'QuotaExceededError');
+    };
+  });
+  await tapKey(third, 'Enter');
+  const note = () => third.$eval('#note', (e) => ({
+    shown: getComputedStyle(e).display !== 'none', text: e.textContent,
+  }));
+  if (!(await waitUntil(20, async () => (await note()).shown))) fail('no word that the table was not kept');
+  const said = (await note()).text;
+  if (!/score table could not be kept/.test(said) || !said.includes('QuotaExceededError')) {
+    fail(`the page said: ${said}`);
+  }
+  ok(`storage that refuses the table is said on the page: ${said}`);
+  noProblems(third);
+  noProblems(first);
   ok('no console message and no failed request');
 }
 
-const scenarios = { session, touch, scores };
+const scenarios = { session, touch, scores, tabs };
 
 (async () => {
   let status = 0;

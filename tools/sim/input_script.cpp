@@ -2,12 +2,13 @@
 // Reading and applying the simulator's input scripts.
 #include "input_script.h"
 
-#include <sys/stat.h>
-
-#include <fstream>
+#include <algorithm>
 #include <sstream>
 
+#include "core/global_tables.h"
+#include "numbers.h"
 #include "platform/controls.h"
+#include "text_file.h"
 
 namespace {
 
@@ -20,17 +21,13 @@ constexpr ButtonName BUTTON_NAMES[] = {
     {"A", BUTTON_A},   {"Start", BUTTON_START}, {"Select", BUTTON_SELECT},
 };
 
-}  // namespace
-
-namespace {
-
 // A frame number: decimal digits only, the whole word ("70x1" is not 70).
 bool parse_frame(const std::string& word, std::int64_t& frame) {
-    if (word.empty() || word.size() > 18 ||
-        word.find_first_not_of("0123456789") != std::string::npos) {
+    std::uint64_t value = 0;
+    if (!parse_decimal(word, MAX_COUNT, value)) {
         return false;
     }
-    frame = std::stoll(word);
+    frame = static_cast<std::int64_t>(value);
     return true;
 }
 
@@ -50,28 +47,22 @@ bool parse_range(const std::string& word, InputRange& r) {
 }  // namespace
 
 bool read_input_script(const std::string& path, std::vector<InputRange>& out, std::string& error) {
-    struct stat st {};
-    std::ifstream file(path);
-    if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode) || !file) {
-        error = "cannot read " + path + (S_ISDIR(st.st_mode) ? ": a folder" : "");
-        return false;
-    }
-    return read_input_lines(file, path, out, error);
+    std::vector<std::string> lines;
+    return read_script_lines(path, lines, error) && read_input_lines(lines, path, out, error);
 }
 
-bool read_input_lines(std::istream& file, const std::string& path, std::vector<InputRange>& out,
-                      std::string& error) {
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
+bool read_input_lines(const std::vector<std::string>& lines, const std::string& path,
+                      std::vector<InputRange>& out, std::string& error) {
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string& line = lines[number - 1];
+        std::istringstream words(line.substr(0, line.find('#')));
         std::string range;
         if (!(words >> range))
             continue;
         const std::string where = path + ":" + std::to_string(number) + ": ";
         InputRange r{};
         if (!parse_range(range, r)) {
-            error = where + "bad frame range '" + range + "'";
+            error = where + "bad frame range '" + quotable(range) + "'";
             return false;
         }
         std::string name;
@@ -84,26 +75,37 @@ bool read_input_lines(std::istream& file, const std::string& path, std::vector<I
                 }
             }
             if (!known && name != "none") {
-                error = where + "unknown button '" + name + "'";
+                error = where + "unknown button '" + quotable(name) + "'";
                 return false;
             }
         }
         out.push_back(r);
     }
-    if (file.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
     return true;
 }
 
-void apply_input(const std::vector<InputRange>& script, std::int64_t frame) {
-    for (const ButtonName& b : BUTTON_NAMES)
-        button_state[b.entry] = 0;
+InputTimeline index_input(const std::vector<InputRange>& script) {
+    InputTimeline timeline;
     for (const InputRange& r : script) {
-        if (frame >= r.first && frame <= r.last) {
-            for (std::int32_t entry : r.entries)
-                button_state[entry] = 1;
+        for (std::int32_t entry : r.entries) {
+            timeline.changes.push_back({r.first, entry, 1});
+            timeline.changes.push_back({r.last + 1, entry, -1});
         }
     }
+    std::stable_sort(timeline.changes.begin(), timeline.changes.end(),
+                     [](const InputTimeline::Change& a, const InputTimeline::Change& b) {
+                         return a.frame < b.frame;
+                     });
+    timeline.holders.assign(BUTTON_STATE_SIZE, 0);
+    return timeline;
+}
+
+void apply_input(InputTimeline& timeline, std::int64_t frame) {
+    while (timeline.next < timeline.changes.size() &&
+           timeline.changes[timeline.next].frame <= frame) {
+        const InputTimeline::Change& c = timeline.changes[timeline.next++];
+        timeline.holders[static_cast<std::size_t>(c.entry)] += c.held;
+    }
+    for (const ButtonName& b : BUTTON_NAMES)
+        button_state[b.entry] = timeline.holders[static_cast<std::size_t>(b.entry)] > 0 ? 1 : 0;
 }

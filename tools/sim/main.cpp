@@ -23,6 +23,7 @@
 // It runs in the working directory, which must hold data/ like the game's.
 #include <chrono>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -37,10 +38,12 @@
 #include "input_script.h"
 #include "invariants.h"
 #include "monkey.h"
+#include "numbers.h"
 #include "platform/frame.h"
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "platform/window.h"
+#include "platform/window_scale.h"
 #include "replay/state_hash.h"
 #include "replay_file.h"
 #include "scratch_data.h"
@@ -115,60 +118,119 @@ bool asks_for_help(int argc, char** argv) {
     return false;
 }
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool has_value = i + 1 < argc;
-        try {
-            if (arg == "--frames" && has_value) {
-                o.frames = std::stoll(argv[++i]);
-            } else if (arg == "--seed" && has_value) {
-                o.seed = std::stoll(argv[++i]);
-            } else if (arg == "--input" && has_value) {
-                o.input = argv[++i];
-            } else if (arg == "--snapshot" && has_value) {
-                const std::string value = argv[++i];
-                const auto colon = value.find(':');
-                if (colon == std::string::npos)
-                    return false;
-                o.snapshots.emplace(std::stoll(value.substr(0, colon)), value.substr(colon + 1));
-            } else if (arg == "--stats") {
-                o.stats = true;
-            } else if (arg == "--audio") {
-                o.audio = true;
-            } else if (arg == "--check-invariants") {
-                o.check_invariants = true;
-            } else if (arg == "--endless-demo") {
-                o.endless_demo = true;
-            } else if (arg == "--mash" && has_value) {
-                o.mash = true;
-                o.mash_seed = static_cast<std::uint32_t>(std::stoul(argv[++i])) | 1u;
-            } else if (arg == "--window" && has_value) {
-                int factor = 0;
-                int bits = 0;
-                long long at = 1;
-                char end = 0;
-                const int n = std::sscanf(argv[++i], "%dx%d@%lld%c", &factor, &bits, &at, &end);
-                if ((n != 2 && n != 3) || factor < 1 || (bits != 16 && bits != 32))
-                    return false;
-                o.windows.emplace(at, Options::WindowChange{factor, bits});
-            } else if (arg == "--check-window") {
-                o.check_window = true;
-            } else if (arg == "--bench" && has_value) {
-                o.bench_scene = argv[++i];
-            } else if (arg == "--hash-every" && has_value) {
-                o.hash_every = std::stoll(argv[++i]);
-            } else if (arg == "--replay" && has_value && argc == 3) {
-                o.replay = argv[++i];
-                return true;  // the file says the rest
-            } else {
-                return false;
-            }
-        } catch (...) {
-            return false;
+// A whole decimal number within max, into any integer type.
+template <typename T>
+bool number(const std::string& word, std::uint64_t max, T& value) {
+    std::uint64_t n = 0;
+    if (!parse_decimal(word, max, n)) {
+        return false;
+    }
+    value = static_cast<T>(n);
+    return true;
+}
+
+// "FACTORxBITS" or "FACTORxBITS@FRAME".
+bool parse_window(const std::string& value, Options& o) {
+    const auto x = value.find('x');
+    const auto at = value.find('@');
+    std::int32_t factor = 0;
+    std::int32_t bits = 0;
+    std::int64_t frame = 1;
+    if (x == std::string::npos || !number(value.substr(0, x), MAX_COUNT, factor) ||
+        !number(value.substr(x + 1, at == std::string::npos ? at : at - x - 1), 32, bits) ||
+        (at != std::string::npos && !number(value.substr(at + 1), MAX_COUNT, frame)) ||
+        factor < 1 || (bits != 16 && bits != 32)) {
+        return false;
+    }
+    if (row_limited_factor(factor, bits / 8) != factor) {
+        std::fprintf(stderr, "zorvak-sim: --window %s: rows of more than %d bytes\n", value.c_str(),
+                     MAX_ROW_BYTES);
+        return false;
+    }
+    o.windows.emplace(frame, Options::WindowChange{factor, bits});
+    return true;
+}
+
+struct Flag {
+    const char* name;
+    bool Options::*field;
+};
+constexpr Flag FLAGS[] = {{"--stats", &Options::stats},
+                          {"--audio", &Options::audio},
+                          {"--check-invariants", &Options::check_invariants},
+                          {"--endless-demo", &Options::endless_demo},
+                          {"--check-window", &Options::check_window}};
+
+struct TextOption {
+    const char* name;
+    std::string Options::*field;
+};
+constexpr TextOption TEXT_OPTIONS[] = {{"--input", &Options::input},
+                                       {"--bench", &Options::bench_scene}};
+
+bool flag(const std::string& arg, Options& o) {
+    for (const Flag& f : FLAGS) {
+        if (arg == f.name) {
+            o.*f.field = true;
+            return true;
         }
     }
-    return o.frames >= 0 && o.seed >= 0 && o.hash_every >= 0;
+    return false;
+}
+
+// One option with its value; false when either is wrong.
+bool option(const std::string& arg, const std::string& value, Options& o, bool& frames_given,
+            bool& seed_given) {
+    if (arg == "--frames") {
+        frames_given = true;
+        return number(value, MAX_COUNT, o.frames);
+    }
+    if (arg == "--seed") {
+        seed_given = true;
+        return number(value, MAX_SEED, o.seed);
+    }
+    if (arg == "--snapshot") {
+        const auto colon = value.find(':');
+        std::int64_t frame = 0;
+        if (colon == std::string::npos || !number(value.substr(0, colon), MAX_COUNT, frame))
+            return false;
+        o.snapshots.emplace(frame, value.substr(colon + 1));
+        return true;
+    }
+    if (arg == "--mash") {
+        o.mash = true;
+        const bool ok = number(value, MAX_SEED, o.mash_seed);
+        o.mash_seed |= 1u;
+        return ok;
+    }
+    if (arg == "--hash-every")
+        return number(value, MAX_COUNT, o.hash_every);
+    if (arg == "--window")
+        return parse_window(value, o);
+    for (const TextOption& t : TEXT_OPTIONS) {
+        if (arg == t.name) {
+            o.*t.field = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    if (argc == 3 && std::string(argv[1]) == "--replay") {
+        o.replay = argv[2];
+        return true;  // the file says the rest
+    }
+    bool frames_given = false;
+    bool seed_given = false;
+    for (int i = 1; i < argc; ++i) {
+        if (flag(argv[i], o))
+            continue;
+        if (i + 1 >= argc || !option(argv[i], argv[i + 1], o, frames_given, seed_given))
+            return false;
+        ++i;
+    }
+    return frames_given && seed_given;
 }
 
 // How a replay went so far: the next checkpoint, and the ones that differed.
@@ -212,6 +274,32 @@ int replay_verdict(const std::string& path, const Replay& replay, const ReplayCh
     return 0;
 }
 
+// SIGINT and SIGTERM end the run after the frame in hand, in order: the
+// scratch folder of a replay is removed, then the signal ends the process as it
+// would have.
+volatile std::sig_atomic_t stop_signal = 0;
+
+void note_stop_signal(int signal_number) {
+    stop_signal = signal_number;
+}
+
+void stop_on_signals() {
+    struct sigaction stop {};
+    stop.sa_handler = note_stop_signal;
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
+}
+
+int end_by_signal() {
+    const int signal_number = stop_signal;
+    leave_scratch_directory();
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+    return 128 + signal_number;
+}
+
 std::int32_t pool_in_use() {
     std::int32_t n = 0;
     for (const Entity& e : entity_pool)
@@ -226,6 +314,7 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stdout);
         return 0;
     }
+    stop_on_signals();
     Options options;
     if (!parse(argc, argv, options))
         return usage("bad arguments");
@@ -257,6 +346,8 @@ int main(int argc, char** argv) {
         leave_scratch_directory();
         return 1;
     }
+    stop_on_signals();  // again: SDL takes them while it starts
+    InputTimeline timeline = index_input(script);
 
     if (!options.bench_scene.empty() && !reach_bench_scene(options.bench_scene.c_str())) {
         shut_down();
@@ -269,10 +360,14 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     std::int64_t frame = 1;
     for (; frame <= options.frames && !game.quit; ++frame) {
+        if (stop_signal != 0) {
+            shut_down();
+            return end_by_signal();
+        }
         if (options.mash) {
             mash_buttons(options.mash_seed);
         } else if (options.bench_scene.empty()) {
-            apply_input(script, frame);
+            apply_input(timeline, frame);
         }
         // The demo gives up its time limit and plays until its last ship is lost.
         if (options.endless_demo && game.mode == MODE_DEMO && !game.game_over &&

@@ -4,18 +4,19 @@
 #include "replay_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "numbers.h"
+#include "text_file.h"
 
 namespace {
 
-// A whole non-negative decimal number, or false.
-bool whole_number(const std::string& word, long long& value) {
-    if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos ||
-        word.size() > 18) {
+bool whole_number(const std::string& word, std::uint64_t max, long long& value) {
+    std::uint64_t n = 0;
+    if (!parse_decimal(word, max, n)) {
         return false;
     }
-    value = std::stoll(word);
+    value = static_cast<long long>(n);
     return true;
 }
 
@@ -35,21 +36,21 @@ bool replay_line(const std::string& line, Replay& out, bool& ok) {
     const bool more = static_cast<bool>(words >> rest);
     long long n = 0;
     if (keyword == "seed") {
-        ok = !more && b.empty() && whole_number(a, n);
+        ok = !more && b.empty() && whole_number(a, MAX_SEED, n);
         out.seed = n;
     } else if (keyword == "frames") {
-        ok = !more && b.empty() && whole_number(a, n);
+        ok = !more && b.empty() && whole_number(a, MAX_COUNT, n);
         out.frames = n;
     } else if (keyword == "endless-demo") {
         ok = !more && a.empty();
         out.endless_demo = true;
     } else if (keyword == "mash") {
-        ok = !more && b.empty() && whole_number(a, n);
+        ok = !more && b.empty() && whole_number(a, MAX_SEED, n);
         out.mash = true;
         out.mash_seed = static_cast<std::uint32_t>(n) | 1u;  // as --mash takes it
     } else if (keyword == "hash") {
         ReplayCheckpoint c{};
-        ok = !more && whole_number(a, n) && hex_hash(b, c.hash);
+        ok = !more && whole_number(a, MAX_COUNT, n) && hex_hash(b, c.hash);
         c.frame = n;
         out.checkpoints.push_back(c);
     } else {
@@ -61,28 +62,24 @@ bool replay_line(const std::string& line, Replay& out, bool& ok) {
 }  // namespace
 
 bool read_replay(const std::string& path, Replay& out, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path;
+    std::vector<std::string> lines;
+    if (!read_script_lines(path, lines, error)) {
         return false;
     }
     // The replay's own lines are read here and left blank for the input script
     // reader, which then reports its errors with the file's line numbers.
-    std::ostringstream buttons;
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        std::string& line = lines[number - 1];
         bool ok = true;
         if (replay_line(line.substr(0, line.find('#')), out, ok)) {
             if (!ok) {
-                error = path + ":" + std::to_string(number) + ": bad line '" + line + "'";
+                error = path + ":" + std::to_string(number) + ": bad line '" + quotable(line) + "'";
                 return false;
             }
             line.clear();
         }
-        buttons << line << '\n';
     }
-    std::istringstream button_lines(buttons.str());
-    if (!read_input_lines(button_lines, path, out.script, error)) {
+    if (!read_input_lines(lines, path, out.script, error)) {
         return false;
     }
     if (out.seed < 0 || out.frames < 0) {

@@ -1,0 +1,56 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Start-up without a usable display: a video driver that does not exist is named
+# in one line, on either SDL 1.2; with no display at all the game says so and
+# ends with status 1 instead of drawing text art into the terminal (classic SDL)
+# or running unseen (SDL 1.2 over SDL 2); and a player who names the text-art
+# driver gets it, with SIGTERM and SIGINT still ending the game in order.
+. "$(dirname "$0")/lib.sh"
+
+# Runs the game in a terminal of its own (the text-art driver needs one), with
+# the given environment settings; sets TERM_PID to the game's process.
+start_in_terminal() {
+    (cd "$WORK/run" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TERM=xterm \
+        SDL_AUDIODRIVER=dummy "$@" script -qec "exec '$GAME'" /dev/null >"$WORK/out.txt" 2>&1) &
+    GAME_PID=$!
+}
+
+# Each case: the library (classic or compat), the environment, the status and
+# a text the output must hold.
+while read -r lib settings status expected; do
+    make_run_dir
+    rm -f "$WORK/run/data/scores.lst"
+    if [ "$lib" = compat ]; then
+        set -- LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+    else
+        set --
+    fi
+    [ "$settings" = - ] || set -- "$@" "$settings"
+    start_in_terminal "$@"
+    expect_exit "$status"
+    grep -q "$expected" "$WORK/out.txt" || fail "$lib $settings: no '$expected' in: $(cat "$WORK/out.txt")"
+    grep -q "Joystick" "$WORK/out.txt" && fail "$lib $settings: a joystick's error instead of the screen's"
+    [ -e "$WORK/run/data/scores.lst" ] && fail "$lib $settings: the game went on to save its table"
+    echo "ok: $lib SDL, ${settings#-}: status $status with '$expected'"
+done <<'CASES'
+classic SDL_VIDEODRIVER=garbage 1 Cannot start SDL: No available video device
+compat SDL_VIDEODRIVER=garbage 1 Cannot open the 320x240 screen: .*garbage
+classic - 1 Cannot open the 320x240 screen: no display
+compat - 1 Cannot open the 320x240 screen: no display
+CASES
+
+# The text-art driver named by the player: it runs, and each quit signal ends it
+# with status 0 and the table saved.
+for signal in TERM INT; do
+    make_run_dir
+    start_in_terminal SDL_VIDEODRIVER=caca
+    game_in_terminal() { pgrep -P "$GAME_PID" >/dev/null; }
+    wait_until 10 game_in_terminal || fail "the game did not start in the terminal"
+    sleep 2
+    game_exited && fail "the game with the text-art driver ended on its own: $(cat "$WORK/out.txt")"
+    kill -"$signal" "$(pgrep -P "$GAME_PID")"
+    expect_exit 0
+    [ "$(stat -c %s "$WORK/run/data/scores.lst" 2>/dev/null)" = 224 ] ||
+        fail "SIG$signal with the text-art driver: no 224-byte table"
+    echo "ok: the text-art driver, when named, ends on SIG$signal with status 0 and the table saved"
+done

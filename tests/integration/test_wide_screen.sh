@@ -1,0 +1,38 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# A screen 16384 pixels wide, whose rows SDL 1.2 cannot hold at 4 bytes a pixel:
+# full screen and back leave the game running on either SDL 1.2, at the largest
+# factor whose rows fit; and the simulator refuses windows with such rows.
+. "$(dirname "$0")/lib.sh"
+SIM="$(dirname "$GAME")/zorvak-sim"
+XVFB_SCREEN=16384x768x24 start_xvfb
+
+for lib in classic compat; do
+    make_run_dir
+    if [ "$lib" = compat ]; then
+        start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+    else
+        start_game SDL_AUDIODRIVER=dummy
+    fi
+    wait_until 20 has_window || fail "$lib: no window"
+    for press in F11 F11 F11; do
+        press_key "$press"
+        sleep 1
+        game_exited && fail "$lib: the game ended after $press on a 16384-pixel screen"
+    done
+    size=$(window_size)
+    [ "${size%x*}" -le 16383 ] || fail "$lib: a window $size wide"
+    kill -TERM "$GAME_PID"
+    expect_exit 0
+    echo "ok: $lib: full screen on a 16384-pixel screen and back, status 0 ($size)"
+done
+
+make_run_dir
+cd "$WORK/run" || fail "no run directory"
+for window in 52x32 119x32 103x16 99999x32; do
+    "$SIM" --frames 2 --seed 1 --window "$window" >"$WORK/out.txt" 2>&1
+    status=$?
+    [ "$status" = 2 ] || fail "--window $window: status $status, expected 2"
+    grep -q "rows of more than 65535 bytes" "$WORK/out.txt" || fail "--window $window: $(cat "$WORK/out.txt")"
+done
+echo "ok: the simulator refuses windows whose rows pass 65535 bytes"
