@@ -36,8 +36,9 @@ fail() {
 make_run_dir() {
     rm -rf "$WORK/run"
     mkdir -p "$WORK/run/data"
-    for asset in $ASSET_NAMES; do
-        cp "$DATA/$asset" "$WORK/run/data/$asset" || fail "no asset $DATA/$asset"
+    # A name of its own: a shell function shares the caller's variables.
+    for run_dir_asset in $ASSET_NAMES; do
+        cp "$DATA/$run_dir_asset" "$WORK/run/data/" || fail "no asset $DATA/$run_dir_asset"
     done
 }
 

@@ -23,8 +23,11 @@ inline void put(std::vector<unsigned char>& out, std::uint32_t value, int bytes)
     for (int i = 0; i < bytes; ++i)
         out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xff));
 }
+// One byte at a time: GCC 12 for 32-bit ARM takes a range insert into an empty
+// vector for an overflow.
 inline void tag(std::vector<unsigned char>& out, const char* four) {
-    out.insert(out.end(), four, four + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<unsigned char>(four[i]));
 }
 }  // namespace wav_files_detail
 
