@@ -74,7 +74,6 @@ std::int32_t start_up() {
         return 1;
     }
     game.last_tick = SDL_GetTicks();
-    std::atexit(SDL_Quit);
     if (!open_video()) {
         std::fflush(stdout);
         shut_down();
@@ -94,5 +93,9 @@ std::int32_t shut_down() {
         SDL_JoystickClose(joystick);
         joystick = nullptr;
     }
+    // Here and not at exit: when the X server goes away, Xlib ends the program
+    // from inside its own error handler, where SDL 2 shutting down its X
+    // connection would wait for ever on Xlib's lock.
+    SDL_Quit();
     return 0;
 }
