@@ -97,9 +97,7 @@ void change_window_mode(WindowMode wanted) {
         game.quit = 1;  // no window at all: end the run in order
         return;
     }
-    if (!window_mode.fullscreen) {
-        keep_window_on_desktop(window->w, window->h);
-    }
+    keep_window_on_desktop(window->w, window->h);
     SDL_ShowCursor(0);
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
     map_window_colours();

@@ -42,6 +42,9 @@ void move_onto_desktop(Display* display, Window window, std::int32_t w, std::int
         XGetWindowAttributes(display, outer, &outer_now) == 0) {
         return;
     }
+    if (inner_now.map_state != IsViewable) {
+        return;  // classic SDL's window while its fullscreen one is shown
+    }
     XWindowAttributes desktop;
     if (XGetWindowAttributes(display, outer_now.root, &desktop) == 0) {
         return;

@@ -70,6 +70,28 @@ step_sizes() {
     expect_factor "$up" "F10 again$1"
 }
 
+# Fullscreen: the whole X screen, the picture centred at the largest factor; then
+# back to the window of factor $1.
+fullscreen_and_back() {
+    press_key F11
+    wait_until 5 size_is "${SCREEN_W}x${SCREEN_H}" || fail "F11$2: window is $(window_size)"
+    wait_until 5 on_screen || fail "F11$2: the fullscreen window lies at $(window_geometry)"
+    sleep 0.3
+    import -window root "$WORK/root.png"
+    left=$(((SCREEN_W - 320 * fits) / 2))
+    top=$(((SCREEN_H - 240 * fits) / 2))
+    convert "$WORK/root.png" -crop "$((320 * fits))x$((240 * fits))+$left+$top" +repage "$WORK/inner.png"
+    check_picture "$WORK/inner.png" "$fits" "fullscreen$2"
+    [ "$top" -gt 0 ] || fail "expected borders above and below on a ${SCREEN_W}x${SCREEN_H} screen"
+    border=$(convert "$WORK/root.png" -crop "${SCREEN_W}x${top}+0+0" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
+    [ "$border" = 0 ] || fail "fullscreen$2: the border above the picture is not black"
+    echo "ok: F11$2: fullscreen ${SCREEN_W}x${SCREEN_H}, factor $fits centred at +$left+$top, black border"
+    window=$(game_window)
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --window "$window" alt+Return
+    expect_factor "$1" "Alt+Enter$2"
+}
+
 start_game SDL_AUDIODRIVER=dummy
 wait_until 20 has_window || fail "no window titled '$CAPTION'"
 size=$(window_size)
@@ -81,23 +103,7 @@ expect_factor "$k" "start"
 default_sdl=$(loaded_sdl)
 step_sizes ""
 
-# Fullscreen: the whole X screen, the picture centred at the largest factor.
-press_key F11
-wait_until 5 size_is "${SCREEN_W}x${SCREEN_H}" || fail "F11: window is $(window_size)"
-sleep 0.3
-import -window root "$WORK/root.png"
-left=$(((SCREEN_W - 320 * fits) / 2))
-top=$(((SCREEN_H - 240 * fits) / 2))
-convert "$WORK/root.png" -crop "$((320 * fits))x$((240 * fits))+$left+$top" +repage "$WORK/inner.png"
-check_picture "$WORK/inner.png" "$fits" "fullscreen"
-[ "$top" -gt 0 ] || fail "expected borders above and below on a ${SCREEN_W}x${SCREEN_H} screen"
-border=$(convert "$WORK/root.png" -crop "${SCREEN_W}x${top}+0+0" -format '%[fx:maxima.r+maxima.g+maxima.b]' info:)
-[ "$border" = 0 ] || fail "fullscreen: the border above the picture is not black"
-echo "ok: F11: fullscreen ${SCREEN_W}x${SCREEN_H}, factor $fits centred at +$left+$top, black border"
-window=$(game_window)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+Return
-expect_factor "$up" "Alt+Enter"
+fullscreen_and_back "$up" ""
 
 # Into a game: the splash takes buttons from about 9.8 s, the title after 60
 # frames. A press too early is ignored, a late one fires a shot in the game.
@@ -132,6 +138,7 @@ if [ -n "$COMPAT_LIB" ] && [ "$default_sdl" != "$COMPAT_LIB" ]; then
     runs_on_compat || fail "$(loaded_sdl) was loaded, not $COMPAT_LIB"
     expect_factor "$k" "start on SDL 1.2 over SDL 2"
     step_sizes " on SDL 1.2 over SDL 2"
+    fullscreen_and_back "$up" " on SDL 1.2 over SDL 2"
     kill -TERM "$GAME_PID"
     expect_exit 0
 fi
