@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The score table's place on disk, its lock, and its safe replacement.
+
+// 64-bit directory offsets on 32-bit ARM too: without them readdir fails on file
+// systems that hand out large ones, as ext4 does to a 32-bit game run by a 64-bit
+// emulator, and old temporaries would never be found.
+#define _FILE_OFFSET_BITS 64
+
 #include "game/table_file.h"
 
 #include <dirent.h>

@@ -95,7 +95,9 @@ std::int32_t shut_down() {
     }
     // Here and not at exit: when the X server goes away, Xlib ends the program
     // from inside its own error handler, where SDL 2 shutting down its X
-    // connection would wait for ever on Xlib's lock.
+    // connection would wait for ever on Xlib's lock. A page has no SDL to quit.
+#ifndef __EMSCRIPTEN__
     SDL_Quit();
+#endif
     return 0;
 }
