@@ -77,6 +77,15 @@ start_game() {
     GAME_PID=$!
 }
 
+# Starts the game on classic SDL 1.2 or on SDL 1.2 over SDL 2 ("compat"), silent.
+start_game_on() {
+    if [ "$1" = compat ]; then
+        start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+    else
+        start_game SDL_AUDIODRIVER=dummy
+    fi
+}
+
 game_window() { xdotool search --name "^$CAPTION\$" 2>/dev/null | head -n 1; }
 has_window() { [ -n "$(game_window)" ]; }
 

@@ -9,11 +9,7 @@
 for library in classic compat; do
     start_xvfb
     make_run_dir
-    if [ "$library" = compat ]; then
-        start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-    else
-        start_game SDL_AUDIODRIVER=dummy
-    fi
+    start_game_on "$library"
     wait_until 20 has_window || fail "no window titled '$CAPTION' ($library)"
     sleep 1
     kill "$XVFB_PID"

@@ -9,11 +9,7 @@ XVFB_SCREEN=16384x768x24 start_xvfb
 
 for lib in classic compat; do
     make_run_dir
-    if [ "$lib" = compat ]; then
-        start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-    else
-        start_game SDL_AUDIODRIVER=dummy
-    fi
+    start_game_on "$lib"
     wait_until 20 has_window || fail "$lib: no window"
     for press in F11 F11 F11; do
         press_key "$press"
