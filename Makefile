@@ -5,6 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps configure build run test bench clean install uninstall deb screenshots web serve-web
+.PHONY: soak fuzz
 .PHONY: handheld handheld-all portmaster test-debian13
 
 all: build
@@ -26,6 +27,14 @@ run: build
 test: override CMAKE_FLAGS += -DZORVAK_ARM_TESTS=ON
 test: build web handheld-all portmaster
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The long runs that test keeps short: a million checked frames of the simulator,
+# and a minute of fuzzing the score file.
+soak: build
+	cd $(BUILD_DIR) && ctest -C soak -R '^soak_long_' --output-on-failure -j $(JOBS)
+
+fuzz: build
+	tests/fuzz/run_fuzz.sh $(BUILD_DIR) 60
 
 # A maintainer's check, not part of test: the two commands above, in the README's
 # order, on a fresh Debian 13 in a chroot under build-debian13/ (as root; made once

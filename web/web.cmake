@@ -11,8 +11,10 @@ endif()
 
 set(WEB_STAGE ${CMAKE_BINARY_DIR}/stage/data)
 set(WEB_STAGED)
-foreach(name graphics.bmp splash.bmp splash2.bmp
-        shot.wav helix.wav hit.wav die.wav fanfare.wav splash.wav)
+# The desktop's assets, the modules aside: the page plays rendered music.
+file(STRINGS ${PROJECT_SOURCE_DIR}/tools/assetgen/asset_names.txt WEB_ASSETS)
+list(FILTER WEB_ASSETS EXCLUDE REGEX "\\.xm$")
+foreach(name ${WEB_ASSETS})
   add_custom_command(OUTPUT ${WEB_STAGE}/${name}
     COMMAND ${CMAKE_COMMAND} -E copy ${ZORVAK_HOST_DATA}/${name} ${WEB_STAGE}/${name}
     DEPENDS ${ZORVAK_HOST_DATA}/${name})

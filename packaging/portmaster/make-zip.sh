@@ -30,8 +30,7 @@ for arch in aarch64 armhf; do
 done
 # The assets only: the zip holds no score table, so that unpacking a new version
 # over an old one keeps the player's.
-for asset in graphics.bmp splash.bmp splash2.bmp shot.wav helix.wav hit.wav die.wav \
-    fanfare.wav splash.wav title.xm zorvak.xm score.xm; do
+for asset in $(cat "$SOURCE/tools/assetgen/asset_names.txt"); do
     cp "$HOST/data/$asset" "$FOLDER/data/"
 done
 

@@ -13,7 +13,7 @@ enum EntityKind : std::int32_t {
     KIND_PLAYER = 0,
     KIND_SHOT = 1,
     KIND_HELIX_SHOT = 2,
-    // 3 is no kind: such an entity does nothing and is not drawn.
+    KIND_NONE = 3,  // no kind: such an entity does nothing and is not drawn
     KIND_SWEEPER = 4,
     KIND_WANDERER = 5,
     KIND_BOMB = 6,

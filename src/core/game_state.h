@@ -24,6 +24,16 @@ enum PowerupKind : std::int32_t {
 constexpr std::int32_t SPLASH_FRAMES = 600;
 constexpr std::int32_t START_INPUT_DELAY = 700;
 
+// The other holds on the controls, in frames: each keeps the press that caused a
+// change from acting again on the next screen, or gives a message time to be read.
+constexpr std::int32_t INPUT_DELAY_LEAVING_SPLASH = 60;
+constexpr std::int32_t INPUT_DELAY_PAUSING = 60;
+constexpr std::int32_t INPUT_DELAY_NEXT_SCREEN = 30;        // the title again; the initials' screen
+constexpr std::int32_t INPUT_DELAY_TABLE_AFTER_GAME = 360;  // after a game or an entry
+constexpr std::int32_t INPUT_DELAY_GAME_OVER = 480;         // "GAME OVER!" stays readable
+constexpr std::int32_t INPUT_DELAY_LETTER = 15;   // the letter wheel's turn, and the entry's start
+constexpr std::int32_t INPUT_DELAY_INITIAL = 20;  // an initial chosen or deleted
+
 // The game's global variables, each with its value before the first frame:
 // GameState{} is the start of a run. best_score is filled in by the score table's
 // load and last_tick by the clock after SDL starts.

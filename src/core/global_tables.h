@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every fixed global table of the run besides the game state (core/game_state.h),
 // one line each, with its size. They live for the whole run and nothing allocates;
-// reset_global_tables puts them and the game state back to their start. The
-// records of the score table and the sound slots are defined beside their code.
+// reset_global_tables (platform/global_tables.h) puts them and the game state back to
+// their start. The records of the score table and the sound slots are defined beside their code.
 #pragma once
 
 #include <array>
@@ -37,9 +37,3 @@ extern std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state;  // buttons and
 extern std::array<SoundSlot, SOUND_SLOT_COUNT> sound_slots;       // effects playing, with chunks
 extern MixMusic* music;                                           // the looping track, or null
 // clang-format on
-
-// The game state and every table above as they are before the first frame: the
-// pool, threat map, score table and bonus texts zero, no button held, every sound
-// slot free and no music, audio off. The game's start-up and the tests both
-// begin here, so that they start from one state.
-void reset_global_tables();

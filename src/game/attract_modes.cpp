@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The attract cycle after the splash: title and score table over the star field,
 // each shown for 900 frames, then a demo game played by the autopilot.
+#include "game/attract_modes.h"
+
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "game/level_builder.h"
-#include "game/mode_steps.h"
+#include "game/modes.h"
 #include "game/score_table.h"
+#include "game/world_steps.h"
 
 namespace {
-
-constexpr std::int32_t DEMO_FRAMES = 1800;
 
 void start_game() {
     play_music("data/zorvak.xm");
@@ -19,7 +20,7 @@ void start_game() {
 
 void back_to_title_from_table() {
     switch_screen(MODE_TITLE);
-    game.input_delay = 30;
+    game.input_delay = INPUT_DELAY_NEXT_SCREEN;
 }
 
 void start_demo() {
@@ -93,13 +94,13 @@ void step_demo() {
     game.mode_timer -= 1;
     if (game.game_over) {
         // Back to the title on the next frame. The lost last ship held the buttons
-        // for 480 frames so that a player reads "GAME OVER!"; the demo shows none,
-        // and the title must answer the start button.
+        // for INPUT_DELAY_GAME_OVER frames so that a player reads "GAME OVER!"; the demo shows
+        // none, and the title must answer the start button.
         game.mode_timer = 0;
         game.input_delay = input_delay;
     }
     if (game.button1) {
         game.mode_timer = 0;
-        game.input_delay = 30;
+        game.input_delay = INPUT_DELAY_NEXT_SCREEN;
     }
 }

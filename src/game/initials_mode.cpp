@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The initials of a new high score: a letter wheel, choose and delete, then the
 // entry is sorted into the table and saved.
+#include "game/initials_mode.h"
+
 #include "core/game_state.h"
-#include "game/mode_steps.h"
+#include "game/modes.h"
 #include "game/score_table.h"
 
 namespace {
@@ -19,7 +21,7 @@ void set_up_entry() {
     entry.score = game.score;
     entry.initials[0] = entry.initials[1] = entry.initials[2] = ' ';
     entry.initials[3] = '\0';
-    game.input_delay = 15;
+    game.input_delay = INPUT_DELAY_LETTER;
     game.initial_letter = 'A';
     game.mode_timer = 1;
 }
@@ -34,7 +36,7 @@ void finish_entry() {
     // keeps the entry too.
     save_scores_unless_busy();
     switch_screen(MODE_SCORES);
-    game.input_delay = 360;
+    game.input_delay = INPUT_DELAY_TABLE_AFTER_GAME;
 }
 
 // The cursor position is 1..3 while choosing; a deletion right after the third
@@ -54,14 +56,14 @@ void step_initials() {
     }
     if (game.move_x == -2) {
         game.initial_letter = game.initial_letter == 'A' ? 'Z' : game.initial_letter - 1;
-        game.input_delay = 15;
+        game.input_delay = INPUT_DELAY_LETTER;
     } else if (game.move_x == 2) {
         game.initial_letter = game.initial_letter == 'Z' ? 'A' : game.initial_letter + 1;
-        game.input_delay = 15;
+        game.input_delay = INPUT_DELAY_LETTER;
     }
     if (game.button1) {
         set_initial(game.mode_timer, game.initial_letter);
-        game.input_delay = 20;
+        game.input_delay = INPUT_DELAY_INITIAL;
         game.initial_letter = 'A';
         game.mode_timer += 1;
     }
@@ -69,6 +71,6 @@ void step_initials() {
         set_initial(game.mode_timer, ' ');
         game.mode_timer = game.mode_timer - 1 < 1 ? 1 : game.mode_timer - 1;
         game.initial_letter = 'A';
-        game.input_delay = 20;
+        game.input_delay = INPUT_DELAY_INITIAL;
     }
 }

@@ -5,7 +5,10 @@
 
 #include "core/game_state.h"
 #include "core/platform.h"
-#include "game/mode_steps.h"
+#include "game/attract_modes.h"
+#include "game/initials_mode.h"
+#include "game/play_mode.h"
+#include "game/splash_mode.h"
 
 void switch_screen(std::int32_t mode) {
     game.mode = mode;

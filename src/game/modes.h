@@ -2,9 +2,10 @@
 // The game's state machine: one step of the current mode per logic frame.
 #pragma once
 
+#include <cstdint>
+
 void step_mode();
 
-// What a pending loss of the window's focus does in a frame whose controls are
-// live: press button 2 once, wait for a later frame, or lapse.
-enum class FocusPause { PRESS_BUTTON2, WAIT, LAPSE };
-FocusPause focus_pause_now();
+// Switches to another screen with nothing of a game left over: the screen's set-up
+// flag cleared, no level, hostiles, intro, power-up or game over.
+void switch_screen(std::int32_t mode);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // A game played by the player: pause, extra ships, levels and the game over.
+#include "game/play_mode.h"
+
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/platform.h"
-#include "game/mode_steps.h"
 #include "game/modes.h"
 #include "game/score_table.h"
+#include "game/world_steps.h"
 #include "render/overlay.h"
 #include "world/entity_pool.h"
 
@@ -21,7 +23,7 @@ void handle_pause_button() {
     }
     game.pause = 1 - game.pause;
     if (game.pause == 1) {
-        game.input_delay = 60;
+        game.input_delay = INPUT_DELAY_PAUSING;
     } else {
         game.pause = -PAUSE_COOL_DOWN;
     }
@@ -48,13 +50,13 @@ void enter_initials() {
     }
     game.mode = MODE_INITIALS;
     play_music("data/score.xm");
-    game.input_delay = 30;
+    game.input_delay = INPUT_DELAY_NEXT_SCREEN;
     game.mode_timer = 0;
 }
 
 void show_table_after_game() {
     switch_screen(MODE_SCORES);  // the game's music goes on over the table
-    game.input_delay = 360;
+    game.input_delay = INPUT_DELAY_TABLE_AFTER_GAME;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/table_file.h"
 #include "game/builtin_scores.h"
 #include "game/score_table.h"
-#include "game/table_file.h"
 
 namespace {
 
@@ -98,11 +98,11 @@ void install_builtin_table() {
 
 enum class WhenBusy { GIVE_WAY, SAVE_ALL_THE_SAME };
 
-void save(WhenBusy when_busy) {
+void save(WhenBusy when_busy, std::int32_t lock_wait_ms) {
     TableFile table;
     if (!find_table_file(table))
         return;
-    TableLock lock = lock_table_folder(table);
+    TableLock lock = lock_table_folder(table, lock_wait_ms);
     if (lock.busy && when_busy == WhenBusy::GIVE_WAY)
         return;  // another game holds the table: this run's entries wait for the next save
     if (lock.fd >= 0)
@@ -156,10 +156,10 @@ void load_scores() {
     game.best_score = score_table[0].score;
 }
 
-void save_scores() {
-    save(WhenBusy::SAVE_ALL_THE_SAME);
+void save_scores(std::int32_t lock_wait_ms) {
+    save(WhenBusy::SAVE_ALL_THE_SAME, lock_wait_ms);
 }
 
-void save_scores_unless_busy() {
-    save(WhenBusy::GIVE_WAY);
+void save_scores_unless_busy(std::int32_t lock_wait_ms) {
+    save(WhenBusy::GIVE_WAY, lock_wait_ms);
 }

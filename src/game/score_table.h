@@ -36,12 +36,12 @@ void load_scores();
 // another game changed the file since this run last read or wrote it, this run's
 // entries that were never saved are inserted into the table on disk instead,
 // which then becomes this run's table too. Another game's lock delays it by
-// SCORES_LOCK_WAIT_MS at most; a save that fails says why in one line on
-// standard error and keeps the entries.
-void save_scores();
+// lock_wait_ms at most; a save that fails says why in one line on standard
+// error and keeps the entries.
+void save_scores(std::int32_t lock_wait_ms = SCORES_LOCK_WAIT_MS);
 // Right after a new entry: the same, except that a lock another game holds for
 // the whole wait leaves this run's entries to the next save.
-void save_scores_unless_busy();
+void save_scores_unless_busy(std::int32_t lock_wait_ms = SCORES_LOCK_WAIT_MS);
 // Negative when a scores higher than b, positive when lower, 0 when equal.
 int compare_scores(const void* a, const void* b);
 // Stable sort of all 15 rows by compare_scores; the lowest ends up in the entry row.

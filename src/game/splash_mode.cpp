@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The splash screen that the program starts on: two pictures, a sound, and the
 // prompt, until button 1 or 2 leads to the title.
+#include "game/splash_mode.h"
+
 #include "core/game_state.h"
 #include "core/platform.h"
-#include "game/mode_steps.h"
+#include "game/modes.h"
 #include "render/overlay.h"
 
 namespace {
@@ -32,7 +34,7 @@ void step_splash() {
     if (game.button1 || game.button2) {
         // Nothing of a game exists yet, so this is the same clean switch as elsewhere.
         switch_screen(MODE_TITLE);
-        game.input_delay = 60;
+        game.input_delay = INPUT_DELAY_LEAVING_SPLASH;
         clear_canvas();
     }
 }

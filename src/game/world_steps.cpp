@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The parts of a running game that the demo and play share.
+#include "game/world_steps.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -7,7 +9,6 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "game/level_builder.h"
-#include "game/mode_steps.h"
 #include "world/entity_pool.h"
 
 void run_world_frame() {

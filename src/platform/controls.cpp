@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 
 #include "core/game_state.h"
-#include "game/modes.h"
+#include "game/play_mode.h"
 #include "platform/mixer.h"
 
 std::array<std::uint8_t, BUTTON_STATE_SIZE> button_state{};

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The frame loop: pump, and run exactly one frame whenever at least one is due.
+#include "platform/frame_loop.h"
+
 #include "core/game_state.h"
 #include "platform/events.h"
 #include "platform/frame.h"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The start of a run: the game state and every global table as before the first
 // frame, for the game's start-up and the tests alike.
-#include "core/global_tables.h"
+#include "platform/global_tables.h"
 
 #include <cstring>
 
 #include "core/game_state.h"
+#include "core/global_tables.h"
 #include "game/score_table.h"
 #include "platform/controls.h"
 #include "platform/sound_slots.h"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The program's entry: start-up, the frame loop, and an orderly shutdown.
 #include "game/score_table.h"
-#include "platform/frame.h"
+#include "platform/frame_loop.h"
 #include "platform/process_guard.h"
 #include "platform/run_seed.h"
+#include "platform/run_start.h"
 #include "platform/startup.h"
 
 int main(int, char**) {

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The start of a run, the same for the desktop, the handheld, the web page and the
 // simulator, so that a seed starts the same game in each of them.
+#include "platform/run_start.h"
+
 #include <cstdlib>
 
-#include "core/global_tables.h"
 #include "game/score_table.h"
-#include "platform/frame.h"
+#include "platform/global_tables.h"
 #include "platform/startup.h"
 
 std::int32_t begin_run(unsigned int seed) {

@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/frame.h"
 #include "platform/run_seed.h"
+#include "platform/run_start.h"
 #include "platform/startup.h"
 
 namespace {

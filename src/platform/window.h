@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The window's title, the same on every desktop build.
+constexpr char WINDOW_CAPTION[] = "Zorvak7731 by Lorn Ashvale SDL VERSION";
+
 // F9 and F10: one factor down (-1) or up (+1); nothing while fullscreen.
 void step_window_factor(std::int32_t step);
 // Alt+Enter and F11: fullscreen at the desktop's own size, or back to the window.

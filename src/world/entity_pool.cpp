@@ -13,8 +13,6 @@ namespace {
 
 using Behaviour = void (*)(Entity&);
 
-constexpr std::int32_t KIND_NONE = 3;  // the gap in the kinds: does nothing
-
 // One frame of behaviour, by kind. The gap at 3 has none.
 constexpr std::array<Behaviour, KIND_COUNT> BEHAVIOUR_BY_KIND = {
     update_player,        // 0 KIND_PLAYER

@@ -5,6 +5,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/kinds.h"
 #include "core/playfield.h"
 #include "world/entity_pool.h"
 #include "world/hostiles.h"
@@ -14,8 +15,7 @@
 namespace {
 
 constexpr std::int32_t HOMING_BOMB_SLACK = 6;  // holds within 6 units of the ship
-constexpr std::int32_t HIT_RADIUS = 10;
-constexpr std::int32_t MARKED_MIN_X = 1;  // the marks cover x - 1 .. x + 1
+constexpr std::int32_t MARKED_MIN_X = 1;       // the marks cover x - 1 .. x + 1
 constexpr std::int32_t MARKED_MAX_X = PLAYFIELD_MAX_X - 1;
 
 void steer(Entity& shot, std::int32_t ship_x) {
@@ -38,7 +38,7 @@ void update_hostile_shot(Entity& shot) {
     steer(shot, ship.x);
     shot.y += 1;
     if (game.game_over == 0 && ship.life > 0 &&
-        circles_overlap(ship.x, ship.y, HIT_RADIUS, shot.x, shot.y, 0)) {
+        circles_overlap(ship.x, ship.y, kind_info(shot.kind).ship_radius, shot.x, shot.y, 0)) {
         destroy_ship(shot);
         return;
     }

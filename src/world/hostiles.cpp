@@ -8,6 +8,7 @@
 
 #include "core/entity.h"
 #include "core/game_state.h"
+#include "core/kinds.h"
 #include "core/platform.h"
 #include "world/effects.h"
 #include "world/entity_pool.h"
@@ -34,7 +35,6 @@ constexpr std::int32_t CHASER_TARGET_GRID = 16;
 constexpr std::int32_t CHASER_TARGET_MIN_Y = 32;
 constexpr std::int32_t CHASER_SHADOW = 48;
 
-constexpr std::int32_t RAM_RADIUS = 16;
 constexpr std::int32_t BOTTOM_Y = 148;
 
 constexpr std::int32_t EXPLOSION_AFTER_HIT = 4;
@@ -138,7 +138,7 @@ void turn_at_edge(Entity& e) {
 void ram_ship(Entity& e) {
     const Entity& ship = entity_pool[0];
     if (ship.life > 0 && game.intro_timer == 0 &&
-        circles_overlap(ship.x, ship.y, RAM_RADIUS, e.x, e.y, 0)) {
+        circles_overlap(ship.x, ship.y, kind_info(e.kind).ship_radius, e.x, e.y, 0)) {
         destroy_ship(e);
     }
 }

@@ -19,7 +19,6 @@ constexpr std::int32_t RESPAWN_X = 150;
 constexpr std::int32_t RESPAWN_Y = SHIP_MAX_Y;
 constexpr std::int32_t RESPAWN_COUNTDOWN = -180;
 constexpr std::int32_t RESPAWN_LIFE = 10;
-constexpr std::int32_t GAME_OVER_INPUT_DELAY = 480;
 
 // The demo ship settles on the middle during an intro: 118 when even, 119 when odd.
 constexpr std::int32_t RECENTRE_ABOVE = 118;
@@ -64,7 +63,7 @@ void lose_ship(Entity& ship) {
         spawn_entity(KIND_CAPTION, 0, caption.y, caption.window, caption.lifetime, 0, caption.text,
                      0, 0);
     }
-    game.input_delay = GAME_OVER_INPUT_DELAY;
+    game.input_delay = INPUT_DELAY_GAME_OVER;
     game.game_over = 1;
 }
 

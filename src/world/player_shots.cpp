@@ -14,13 +14,11 @@
 namespace {
 
 constexpr std::int32_t SHOT_SPEED = 2;
-constexpr std::int32_t SHOT_HIT_RADIUS = 10;  // the two radii together
 constexpr std::int32_t HELIX_TURN = 1;
 constexpr std::int32_t HELIX_SWING_FACTOR = -32;
 constexpr std::int32_t RELEASE_RISE = 16;  // a shot homing bomb lets go this far above the hit
 
 constexpr std::int32_t CAPSULE_FLOOR = SHIP_MAX_Y;  // the ship's lowest line
-constexpr std::int32_t PICK_UP_RADIUS = 12;
 constexpr std::int32_t POWERUP_FRAMES = 360;
 
 void swing_helix(Entity& shot) {
@@ -42,8 +40,8 @@ bool off_playfield(const Entity& shot) {
 
 Entity* find_target(const Entity& shot) {
     for (Entity& e : entity_pool) {
-        if (e.active && kind_info(e.kind).shootable &&
-            circles_overlap(e.x, e.y, SHOT_HIT_RADIUS, shot.x, shot.y, 0)) {
+        const std::int32_t radius = kind_info(e.kind).shot_radius;
+        if (e.active && radius > 0 && circles_overlap(e.x, e.y, radius, shot.x, shot.y, 0)) {
             return &e;
         }
     }
@@ -100,7 +98,8 @@ void update_capsule(Entity& capsule) {
         capsule.y = CAPSULE_FLOOR;
     }
     const Entity& ship = entity_pool[0];
-    if (ship.life > 0 && circles_overlap(ship.x, ship.y, PICK_UP_RADIUS, capsule.x, capsule.y, 0)) {
+    if (ship.life > 0 && circles_overlap(ship.x, ship.y, kind_info(KIND_CAPSULE).ship_radius,
+                                         capsule.x, capsule.y, 0)) {
         game.powerup_kind = capsule.aux_x;
         game.powerup_timer = POWERUP_FRAMES;
         capsule.active = 0;

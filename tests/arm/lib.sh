@@ -3,20 +3,8 @@
 # Shared helpers of the checks that run the handheld trees under Debian's
 # user-mode emulator. These machines have no binfmt_misc, so an ARM program is
 # always started through qemu explicitly.
-set -u
-
-WORK=$(mktemp -d)
-PIDS=""
-cleanup() {
-    for pid in $PIDS; do kill -9 "$pid" 2>/dev/null; done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+# shellcheck source=../support/scratch.sh
+. "$(dirname "$0")/../support/scratch.sh"
 
 # The emulator command for a handheld tree's architecture.
 emulator() {
@@ -63,9 +51,7 @@ triplet() {
 start_game() {
     dir=$1
     shift
-    (cd "$dir" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@" >out.txt 2>&1) &
-    GAME_PID=$!
-    PIDS="$PIDS $GAME_PID"
+    start_in "$dir" "$dir/out.txt" env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$@"
 }
 
 # Starts the game as start_game does, with TABLE as DIR/data/scores.lst, and

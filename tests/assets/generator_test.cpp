@@ -1,52 +1,53 @@
 // SPDX-License-Identifier: MIT
-// The generator is deterministic: two runs write byte-identical files.
+// The generator is deterministic: two runs write byte-identical files, the assets
+// of the list that the build, the tests and the packages share, and nothing else.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
-namespace {
-constexpr const char* OUTPUTS[] = {"graphics.bmp", "splash.bmp", "splash2.bmp", "shot.wav",
-                                   "helix.wav",    "hit.wav",    "die.wav",     "fanfare.wav",
-                                   "splash.wav",   "title.xm",   "zorvak.xm",   "score.xm"};
+#include "support/scratch_folder.h"
 
-std::vector<char> read_all(const std::string& path) {
+namespace {
+
+std::set<std::string> asset_names() {
+    std::ifstream in(ZORVAK_ASSET_NAMES);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+std::vector<char> read_all(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string fresh_run() {
-    char dir[] = "/tmp/zorvak-assetgen-XXXXXX";
-    if (mkdtemp(dir) == nullptr)
-        return "";
-    const std::string command = std::string("\"") + ZORVAK_ASSETGEN + "\" " + dir;
-    if (std::system(command.c_str()) != 0)
-        return "";
-    return dir;
-}
-
-void remove_run(const std::string& dir) {
-    for (const char* name : OUTPUTS)
-        std::remove((dir + "/" + name).c_str());
-    rmdir(dir.c_str());
+// The names of what one run of the generator wrote into a fresh folder.
+std::set<std::string> run_generator(const ScratchFolder& folder) {
+    const std::string command =
+        std::string("\"") + ZORVAK_ASSETGEN + "\" \"" + folder.path().string() + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::set<std::string> names;
+    for (const auto& f : std::filesystem::directory_iterator(folder.path()))
+        names.insert(f.path().filename().string());
+    return names;
 }
 
 TEST(GeneratorTest, TwoRunsWriteTheSameBytes) {
-    const std::string first = fresh_run();
-    const std::string second = fresh_run();
-    ASSERT_FALSE(first.empty());
-    ASSERT_FALSE(second.empty());
-    for (const char* name : OUTPUTS) {
-        const std::vector<char> a = read_all(first + "/" + name);
+    const ScratchFolder first("assetgen", ScratchFolder::Enter::NO);
+    const ScratchFolder second("assetgen", ScratchFolder::Enter::NO);
+    const std::set<std::string> names = asset_names();
+    ASSERT_EQ(names.size(), 12u) << ZORVAK_ASSET_NAMES;
+    EXPECT_EQ(run_generator(first), names);
+    EXPECT_EQ(run_generator(second), names);
+    for (const std::string& name : names) {
+        const std::vector<char> a = read_all(first.path() / name);
         EXPECT_FALSE(a.empty()) << name;
-        EXPECT_TRUE(a == read_all(second + "/" + name)) << name << " differs between runs";
+        EXPECT_TRUE(a == read_all(second.path() / name)) << name << " differs between runs";
     }
-    remove_run(first);
-    remove_run(second);
 }
+
 }  // namespace

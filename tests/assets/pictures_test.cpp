@@ -10,6 +10,7 @@
 #include "assets/asset_files.h"
 #include "core/sheet_layout.h"
 #include "platform/asset_headers.h"
+#include "support/case_names.h"
 
 namespace {
 struct PixelBox {
@@ -116,9 +117,7 @@ struct PictureCase {
     bool may_use_magenta;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) {
-    *os << c.path;
-}
+NAME_CASES_BY(PictureCase, path)
 
 class PictureFileTest : public ::testing::TestWithParam<PictureCase> {};
 

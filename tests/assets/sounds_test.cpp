@@ -11,6 +11,7 @@
 #include "assets/asset_files.h"
 #include "assets/mixer_fixture.h"
 #include "platform/asset_headers.h"
+#include "support/case_names.h"
 #include "support/wav_files.h"
 
 namespace {
@@ -28,9 +29,7 @@ constexpr SoundCase SOUNDS[] = {
     {"data/fanfare.wav", 1.2, 1.9, 0.6, 1.0}, {"data/splash.wav", 0.8, 3.0, 0.1, 0.5},
 };
 
-void PrintTo(const SoundCase& c, std::ostream* os) {
-    *os << c.path;
-}
+NAME_CASES_BY(SoundCase, path)
 
 class SoundTest : public MixerTest, public ::testing::WithParamInterface<SoundCase> {};
 

@@ -16,17 +16,17 @@ CXX=${FUZZ_CXX:-clang++}
 command -v "$CXX" >/dev/null || { echo "run_fuzz: $CXX is missing (scripts/install-deps)"; exit 1; }
 mkdir -p "$OUT/corpus"
 
-SOURCES="$HERE/score_file_fuzz.cpp $HERE/stub_platform.cpp $(ls "$ROOT"/src/core/*.cpp "$ROOT"/src/world/*.cpp "$ROOT"/src/game/*.cpp "$ROOT"/src/render/*.cpp)"
+SOURCES="$HERE/score_file_fuzz.cpp $HERE/stub_platform.cpp $ROOT/src/platform/table_file.cpp $(ls "$ROOT"/src/core/*.cpp "$ROOT"/src/world/*.cpp "$ROOT"/src/game/*.cpp "$ROOT"/src/render/*.cpp)"
 stale=no
 [ -x "$BIN" ] || stale=yes
-for f in $SOURCES "$ROOT"/src/*/*.h; do
+for f in $SOURCES "$ROOT"/src/*/*.h "$ROOT"/tests/support/*.h; do
     [ "$f" -nt "$BIN" ] && stale=yes
 done
 if [ "$stale" = yes ]; then
     echo "run_fuzz: building $BIN"
     # shellcheck disable=SC2086
     "$CXX" -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -I "$ROOT/src" $SOURCES -o "$BIN"
+        -I "$ROOT/src" -I "$ROOT/tests" $SOURCES -o "$BIN"
 fi
 cp "$HERE"/corpus/* "$OUT/corpus/"
 cd "$OUT"

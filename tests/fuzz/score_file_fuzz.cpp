@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Fuzzes the score file: any bytes in "data/scores.lst" are loaded, drawn as the
 // table, sorted as after an entry, and drawn again.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,25 +9,11 @@
 #include "core/game_state.h"
 #include "game/score_table.h"
 #include "render/overlay.h"
-
-namespace {
-
-char folder[] = "/tmp/zorvak-fuzz-XXXXXX";
-
-void remove_folder() {
-    std::remove(SCORES_PATH);
-    rmdir("data");
-    rmdir(folder);
-}
-
-}  // namespace
+#include "support/scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The loader reads a fixed relative path: work in a folder of our own.
-    if (mkdtemp(folder) == nullptr || chdir(folder) != 0 || mkdir("data", 0700) != 0) {
-        std::abort();
-    }
-    std::atexit(remove_folder);
+    static const ScratchFolder folder("fuzz");
     return 0;
 }
 

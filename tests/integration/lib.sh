@@ -6,30 +6,18 @@ GAME=$1
 DATA=$2
 HERE=$3
 PYTHON=/usr/bin/python3  # Debian's, which has python3-xlib
-CAPTION="Zorvak7731 by Lorn Ashvale SDL VERSION"
+# The window's title, as the game has it.
+CAPTION=$(sed -n 's/^constexpr char WINDOW_CAPTION\[\] = "\(.*\)";$/\1/p' "$HERE/../../src/platform/window.h")
+[ -n "$CAPTION" ] || { echo "FAIL: no window caption in src/platform/window.h"; exit 1; }
 COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
 # The file that folder's library is, links resolved. On Debian 13 the folder only
 # links to the default library, SDL 1.2 over SDL 2 there too, so no path names it.
 COMPAT_LIB=$(readlink -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" 2>/dev/null || true)
 # The assets the game loads, as installed; a run directory gets these alone.
-ASSET_NAMES="graphics.bmp splash.bmp splash2.bmp shot.wav helix.wav hit.wav die.wav fanfare.wav
-splash.wav title.xm zorvak.xm score.xm"
+ASSET_NAMES=$(cat "$HERE/../../tools/assetgen/asset_names.txt")
 
-WORK=$(mktemp -d)
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    [ -n "$GAME_PID" ] && kill -9 "$GAME_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    [ -f "$WORK/out.txt" ] && { echo "--- game output:"; cat "$WORK/out.txt"; }
-    exit 1
-}
+# shellcheck source=../support/scratch.sh
+. "$HERE/../support/scratch.sh"
 
 # A fresh run directory holding a copy of the assets, never build/ itself, nor
 # what a player's game left beside them there (a score table, its lock).
@@ -73,8 +61,7 @@ start_xvfb() {
 
 # Starts the game in the run directory; extra arguments are VAR=value settings.
 start_game() {
-    (cd "$WORK/run" && exec env "$@" "$GAME" >"$WORK/out.txt" 2>&1) &
-    GAME_PID=$!
+    start_in "$WORK/run" "$WORK/out.txt" env "$@" "$GAME"
 }
 
 # Starts the game on classic SDL 1.2 or on SDL 1.2 over SDL 2 ("compat"), silent.

@@ -8,6 +8,7 @@ program and library in it needs of the device.
 """
 import io
 import json
+import os
 import re
 import struct
 import subprocess
@@ -17,8 +18,9 @@ import xml.etree.ElementTree as ElementTree
 import zipfile
 
 FLOOR = (2, 30)
-ASSETS = ["graphics.bmp", "splash.bmp", "splash2.bmp", "shot.wav", "helix.wav", "hit.wav",
-          "die.wav", "fanfare.wav", "splash.wav", "title.xm", "zorvak.xm", "score.xm"]
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                       "../../tools/assetgen/asset_names.txt"), encoding="ascii") as names:
+    ASSETS = names.read().split()
 BUNDLED = ["libSDL-1.2.so.0", "libSDL_mixer-1.2.so.0", "libmikmod.so.3"]
 # What the device has: the C library and its parts, and SDL 2.
 DEVICE_LIBS = {"libc.so.6", "libm.so.6", "libdl.so.2", "libpthread.so.0", "librt.so.1",

@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "platform/controls.h"
 #include "platform/events.h"
+#include "platform/global_tables.h"
 #include "platform/mixer.h"
 #include "platform/sound_slots.h"
 #include "platform/video.h"

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "platform/frame.h"
+#include "platform/frame_loop.h"
 #include "support/fake_platform.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "game/level_builder.h"
 #include "game/score_table.h"
 #include "platform/controls.h"
+#include "platform/global_tables.h"
 #include "platform/sound_slots.h"
 #include "support/fake_platform.h"
 

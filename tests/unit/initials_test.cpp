@@ -16,6 +16,7 @@
 #include "game/score_table.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
+#include "support/case_names.h"
 #include "unit/mode_fixture.h"
 
 namespace {
@@ -48,10 +49,7 @@ struct KeysCase {
     int position;
     char letter;
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const KeysCase& c, std::ostream* os) {
-    *os << c.name;
-}
+NAME_CASES_BY(KeysCase, name)
 
 const KeysCase KEYS[] = {
     {"ChooseDeleteChooseGivesACD", "1R12RR1RRR1", "ACD", 4, 'A'},

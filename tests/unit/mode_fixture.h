@@ -8,13 +8,14 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/game_state.h"
 #include "game/modes.h"
 #include "game/score_table.h"
 #include "support/fake_platform.h"
+#include "support/scratch_folder.h"
 
 // Row r (0-based) scores 140000 - 10000 r: row 14 (the last) holds 10000.
 inline void install_known_table() {
@@ -32,19 +33,11 @@ inline void install_known_table() {
 class ModeFixture : public ::testing::Test {
    protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zorvak-modes-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        scratch_ = pattern;
-        std::filesystem::create_directory(scratch_ / "data");
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(scratch_);
+        scratch_.emplace("modes");
         reset_world_for_test();
         install_known_table();
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(scratch_);
-    }
+    void TearDown() override { scratch_.reset(); }
     // One step of the mode with the given controls, bypassing the input delay.
     static void step_with(int button1, int button2 = 0, int move_x = 0) {
         game.button1 = button1;
@@ -53,6 +46,5 @@ class ModeFixture : public ::testing::Test {
         step_mode();
     }
 
-    std::filesystem::path scratch_;
-    std::filesystem::path old_dir_;
+    std::optional<ScratchFolder> scratch_;
 };

@@ -14,6 +14,7 @@
 #include "game/modes.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
+#include "support/case_names.h"
 #include "support/fake_platform.h"
 #include "unit/mode_fixture.h"
 
@@ -29,10 +30,7 @@ struct TransitionCase {
     int mode, mode_timer, input_delay, level;
     Paths music, sounds;
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TransitionCase& c, std::ostream* os) {
-    *os << c.name;
-}
+NAME_CASES_BY(TransitionCase, name)
 
 const TransitionCase TRANSITIONS[] = {
     {"SplashButton1LeavesForTitle",
@@ -343,10 +341,7 @@ struct QuitCase {
     const char* name;
     int mode;
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const QuitCase& c, std::ostream* os) {
-    *os << c.name;
-}
+NAME_CASES_BY(QuitCase, name)
 class QuitStopsWorld : public ModeFixture, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitStopsWorld, NoWorldFrameAndNoCountdown) {
@@ -508,10 +503,7 @@ struct ExtraLifeCase {
     int mode, pause, score, extra_life_at, frames;
     int lives, next_at, fanfares;
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const ExtraLifeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+NAME_CASES_BY(ExtraLifeCase, name)
 
 const ExtraLifeCase EXTRA_LIVES[] = {
     {"BonusPastTwoThresholdsFirstFrame", MODE_PLAY, 0, 105000, 50000, 1, 3, 100000, 1},

@@ -15,6 +15,7 @@
 #include "core/sheet_layout.h"
 #include "game/score_table.h"
 #include "render/overlay.h"
+#include "support/case_names.h"
 #include "support/fake_platform.h"
 #include "unit/mode_fixture.h"
 
@@ -94,10 +95,7 @@ struct HudCase {
     int best_x;
     const char* message;  // null: none drawn
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const HudCase& c, std::ostream* os) {
-    *os << c.name;
-}
+NAME_CASES_BY(HudCase, name)
 
 const HudCase HUDS[] = {
     {"IntroHidesTime", -1, 720, 2, 0, 0, 0, 0, nullptr, 112, nullptr},
@@ -211,10 +209,7 @@ struct TableLineCase {
     int level_x;
     const char* initials_drawn;
 };
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TableLineCase& c, std::ostream* os) {
-    *os << c.name;
-}
+NAME_CASES_BY(TableLineCase, name)
 
 const TableLineCase TABLE_LINES[] = {
     {"FirstRowMarkedNew", 0, {'K', 'V', 'T', 0}, 250000, 14, 1, "250000", 144, "14", 114, "KVT"},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Score files made by hand, and a scratch directory with a data/ folder for the
+// Score files made by hand, and a scratch folder with a data/ folder for the
 // tests of loading and saving the table.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/builtin_scores.h"
 #include "game/score_table.h"
 #include "support/fake_platform.h"
+#include "support/scratch_folder.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -66,17 +68,9 @@ class ScoreFile : public ::testing::Test {
     void SetUp() override {
         reset_world_for_test();
         score_table = {};
-        char pattern[] = "/tmp/scores_test_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        old_dir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_);
-        std::filesystem::create_directory("data");
+        scratch_.emplace("scores");
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_dir_);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { scratch_.reset(); }
     static void write_file(const Bytes& bytes) { write_bytes("data/scores.lst", bytes); }
     static Bytes read_file(const char* path = "data/scores.lst") { return read_bytes(path); }
     // Files in data/ other than the table: a save leaves nothing else behind,
@@ -95,5 +89,5 @@ class ScoreFile : public ::testing::Test {
             EXPECT_TRUE(same_row(score_table[i], BUILTIN_SCORES[i])) << "row " << i + 1;
         EXPECT_EQ(game.best_score, 250000);
     }
-    std::filesystem::path dir_, old_dir_;
+    std::optional<ScratchFolder> scratch_;
 };

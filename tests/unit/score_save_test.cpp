@@ -32,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uid_t PLAYER = 65534;  // nobody: a player without root's rights
+// How long these tests let a save wait for a lock that another game holds.
+constexpr std::int32_t SHORT_LOCK_WAIT_MS = 50;
 
 const ScoreEntry NEW_ENTRY = {"NEW", 245000, 5, 1};
 
@@ -385,16 +387,16 @@ TEST_F(ScoreFile, SavesReachEveryWritableTableAndSayWhyOthersFail) {
 }
 
 // Another game holds the lock and does not let go (stopped in its save, say).
-// The save after an entry waits a second and leaves this run's entries for the
+// The save after an entry waits its while and leaves this run's entries for the
 // next save; the save at the end waits as long, then saves all the same.
 TEST_F(ScoreFile, AHeldLockDelaysASaveButLosesNoEntry) {
     write_builtin_table();
     make_new_entry();
     const int other_game = hold_table_lock();
     const auto started = std::chrono::steady_clock::now();
-    save_scores_unless_busy();
+    save_scores_unless_busy(SHORT_LOCK_WAIT_MS);
     const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_GE(waited, std::chrono::milliseconds(SCORES_LOCK_WAIT_MS));
+    EXPECT_GE(waited, std::chrono::milliseconds(SHORT_LOCK_WAIT_MS));
     EXPECT_EQ(read_file(), file_of(builtin_rows())) << "the entry save gave way";
 
     // The other game saved an entry of its own meanwhile: ours joins it.
@@ -403,7 +405,7 @@ TEST_F(ScoreFile, AHeldLockDelaysASaveButLosesNoEntry) {
     theirs.pop_back();
     write_file(file_of(theirs));
     StandardError err;
-    save_scores();
+    save_scores(SHORT_LOCK_WAIT_MS);
     EXPECT_EQ(err.text(), "");
     ::close(other_game);
     std::vector<ScoreEntry> want = theirs;
@@ -521,7 +523,7 @@ TEST_F(ScoreFile, EntriesOfAFailedSaveReachTheNextOne) {
         score_table[SCORE_ENTRY_ROW] = entry;
         insert_new_entry();
     }
-    save_scores_unless_busy();  // gives way
+    save_scores_unless_busy(SHORT_LOCK_WAIT_MS);  // gives way
     EXPECT_EQ(read_file(), file_of(base));
     ::close(other_game);
     base[0].initials[0] = 'X';  // the other game's change
@@ -669,7 +671,7 @@ TEST_F(ScoreFile, ASaveRemovesOldTemporariesOfKilledSaves) {
     // but removes nothing: the temporaries may be the other game's.
     make_leftovers();
     const int other_game = hold_table_lock("elsewhere");
-    save_scores();
+    save_scores(SHORT_LOCK_WAIT_MS);
     ::close(other_game);
     for (const Leftover& l : names)
         EXPECT_TRUE(fs::exists(fs::path("elsewhere") / l.name)) << l.name;

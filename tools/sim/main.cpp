@@ -34,12 +34,14 @@
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/global_tables.h"
+#include "game/attract_modes.h"
 #include "game/score_table.h"
 #include "input_script.h"
 #include "invariants.h"
 #include "monkey.h"
 #include "numbers.h"
 #include "platform/frame.h"
+#include "platform/run_start.h"
 #include "platform/startup.h"
 #include "platform/video.h"
 #include "platform/window.h"
@@ -372,7 +374,7 @@ int main(int argc, char** argv) {
         // The demo gives up its time limit and plays until its last ship is lost.
         if (options.endless_demo && game.mode == MODE_DEMO && !game.game_over &&
             game.mode_timer > 0) {
-            game.mode_timer = 1800;
+            game.mode_timer = DEMO_FRAMES;
         }
         const auto windows = options.windows.equal_range(frame);
         for (auto it = windows.first; it != windows.second; ++it) {

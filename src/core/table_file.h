@@ -25,9 +25,9 @@ struct TableLock {
     int fd;     // holds the lock while open; -1 without one
     bool busy;  // another game held it for the whole wait
 };
-// Waits up to SCORES_LOCK_WAIT_MS for the lock. Only another game's hold makes it
+// Waits up to wait_ms for the lock. Only another game's hold makes it
 // wait: a folder that cannot be opened or locked gives no lock and no wait.
-TableLock lock_table_folder(const TableFile& table);
+TableLock lock_table_folder(const TableFile& table, std::int32_t wait_ms);
 void unlock_table_folder(TableLock& lock);
 
 // Removes temporaries of the table's name (name.XXXXXX) older than

@@ -6,7 +6,7 @@
 // emulator, and old temporaries would never be found.
 #define _FILE_OFFSET_BITS 64
 
-#include "game/table_file.h"
+#include "core/table_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -178,7 +178,7 @@ bool find_table_file(TableFile& table) {
     return false;
 }
 
-TableLock lock_table_folder(const TableFile& table) {
+TableLock lock_table_folder(const TableFile& table, std::int32_t wait_ms) {
     const int fd = ::open(table.folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {-1, false};  // not readable, out of descriptors: save as a lone game would
@@ -187,7 +187,7 @@ TableLock lock_table_folder(const TableFile& table) {
             return {fd, false};
         if (errno != EWOULDBLOCK && errno != EINTR)
             break;  // a file system without locks
-        if (waited >= SCORES_LOCK_WAIT_MS) {
+        if (waited >= wait_ms) {
             ::close(fd);
             return {-1, true};
         }

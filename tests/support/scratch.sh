@@ -1,0 +1,34 @@
+# SPDX-License-Identifier: MIT
+# shellcheck shell=sh
+# The start of every shell test that runs the game: a scratch folder WORK, removed
+# at exit with the programs the test started (GAME_PID and PIDS are killed;
+# XVFB_PID is asked to stop, so that the X server removes its lock), and fail.
+set -u
+WORK=$(mktemp -d)
+GAME_PID=""
+PIDS=""
+XVFB_PID=""
+cleanup() {
+    for pid in $GAME_PID $PIDS; do kill -9 "$pid" 2>/dev/null; done
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Says why the test failed, with the game's output when it left any in WORK.
+fail() {
+    echo "FAIL: $*"
+    [ -f "$WORK/out.txt" ] && { echo "--- game output:"; cat "$WORK/out.txt"; }
+    exit 1
+}
+
+# Starts a command in the background in DIR, its output into OUT: start_in DIR
+# OUT COMMAND... Sets GAME_PID; the cleanup kills it.
+start_in() {
+    start_dir=$1
+    start_out=$2
+    shift 2
+    (cd "$start_dir" && exec "$@" >"$start_out" 2>&1) &
+    GAME_PID=$!
+    PIDS="$PIDS $GAME_PID"
+}
