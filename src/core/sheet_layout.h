@@ -15,6 +15,15 @@ struct SheetRect {
     std::int32_t x, y, w, h;  // logical units on the sheet
 };
 
+// The whole sheet: 400 x 160 pixels.
+constexpr std::int32_t SHEET_UNITS_W = 300;
+constexpr std::int32_t SHEET_UNITS_H = 120;
+
+// Whether a rectangle lies wholly on the sheet, as every one the game draws must.
+constexpr bool on_sheet(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= SHEET_UNITS_W && y + h <= SHEET_UNITS_H;
+}
+
 // The font: four rows of 37 glyphs of 8 x 8 units at the top left of the sheet.
 constexpr std::int32_t GLYPH_SIZE = 8;
 constexpr std::int32_t FONT_ROW_COUNT = 4;

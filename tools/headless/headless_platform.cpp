@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A platform with no screen and no sound, for the simulator where SDL cannot run
-// (built with emscripten for node): the game's state, and so its hashes, never
-// depend on what is drawn or heard.
+// (built with emscripten for node) and for the fuzzing of the score file: the
+// game's state, and so its hashes, never depend on what is drawn or heard. A
+// picture asked for outside the sprite sheet stops the run at once.
+#include <cstdlib>
+
 #include "core/platform.h"
+#include "core/sheet_layout.h"
 #include "platform/mixer.h"
 #include "platform/startup.h"
 #include "platform/video.h"
@@ -22,8 +26,11 @@ bool save_screen(const char*) {
     return false;
 }
 void free_pictures() {}
-void blit_sprite(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                 std::int32_t) {}
+void blit_sprite(std::int32_t src_x, std::int32_t src_y, std::int32_t, std::int32_t, std::int32_t w,
+                 std::int32_t h) {
+    if (!on_sheet(src_x, src_y, w, h))
+        std::abort();
+}
 void clear_canvas() {}
 void load_canvas(const char*) {}
 
