@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,20 +60,45 @@ std::vector<KindRun> wave(std::int32_t sweepers, std::int32_t wanderers, std::in
     return runs;
 }
 
-bool within(std::int32_t v, std::int32_t low, std::int32_t high) {
-    return v >= low && v <= high;
-}
+// The fields that random draws decide, with the range each recipe gives them.
+struct DrawnField {
+    const char* name;
+    std::int32_t kind;
+    std::int32_t Entity::*field;
+    std::int32_t low, high;
+};
+constexpr DrawnField DRAWN_FIELDS[] = {
+    {"star x", KIND_STAR, &Entity::x, 8, 239},
+    {"star y", KIND_STAR, &Entity::y, 8, 159},
+    {"star brightness", KIND_STAR, &Entity::dx, 40, 239},
+    {"star speed", KIND_STAR, &Entity::timer, 2, 5},
+    {"sweeper first shot", KIND_SWEEPER, &Entity::timer, 50, 149},
+    {"wanderer y", KIND_WANDERER, &Entity::y, 16, 125},
+    {"wanderer step", KIND_WANDERER, &Entity::dx, -1, 1},
+    {"wanderer first shot", KIND_WANDERER, &Entity::timer, 50, 149},
+    {"wanderer target x", KIND_WANDERER, &Entity::aux_x, 8, 227},
+    {"wanderer target y", KIND_WANDERER, &Entity::aux_y, 8, 117},
+    {"chaser x", KIND_CHASER, &Entity::x, 0, 224},
+    {"chaser y", KIND_CHASER, &Entity::y, 32, 91},
+    {"chaser step", KIND_CHASER, &Entity::dx, -1, 1},
+    {"chaser first shot", KIND_CHASER, &Entity::timer, 50, 149},
+    {"chaser target x", KIND_CHASER, &Entity::aux_x, 8, 227},
+    {"chaser target y", KIND_CHASER, &Entity::aux_y, 8, 127},
+};
 
 // Every field of a built entity that no random draw decides, and every drawn one
-// within the range its recipe gives. i counts the entity within its kind.
+// within its range. i counts the entity within its kind.
 void expect_recipe(const Entity& e, std::int32_t i) {
     SCOPED_TRACE(::testing::Message() << "kind " << e.kind << " number " << i);
     EXPECT_EQ(e.lives, 2);
+    for (const DrawnField& f : DRAWN_FIELDS) {
+        if (e.kind == f.kind) {
+            EXPECT_TRUE(e.*f.field >= f.low && e.*f.field <= f.high) << f.name << " " << e.*f.field;
+        }
+    }
+    const bool hostile = e.kind == KIND_SWEEPER || e.kind == KIND_WANDERER || e.kind == KIND_CHASER;
     switch (e.kind) {
         case KIND_STAR:
-            EXPECT_TRUE(within(e.x, 8, 239) && within(e.y, 8, 159)) << e.x << "," << e.y;
-            EXPECT_TRUE(within(e.dx, 40, 239)) << e.dx;
-            EXPECT_TRUE(within(e.timer, 2, 5)) << e.timer;
             EXPECT_EQ(e.life, 100);
             EXPECT_EQ(e.aux_x | e.aux_y, 0);
             break;
@@ -80,28 +106,20 @@ void expect_recipe(const Entity& e, std::int32_t i) {
             EXPECT_EQ(e.x, 8 + 16 * (i % 15));
             EXPECT_EQ(e.y, 16 + 32 * (i / 15));
             EXPECT_EQ(e.dx, 1);
-            EXPECT_TRUE(within(e.timer, 50, 149)) << e.timer;
-            EXPECT_EQ(e.life, 10);
             EXPECT_EQ(e.aux_x | e.aux_y, 0);
             break;
         case KIND_WANDERER:
             EXPECT_EQ(e.x, 8 + 16 * i);
-            EXPECT_TRUE(within(e.y, 16, 125)) << e.y;
-            EXPECT_TRUE(e.dx == -1 || e.dx == 1) << e.dx;
-            EXPECT_TRUE(within(e.timer, 50, 149)) << e.timer;
-            EXPECT_EQ(e.life, 10);
-            EXPECT_TRUE(within(e.aux_x, 8, 227) && within(e.aux_y, 8, 117));
             break;
         case KIND_CHASER:
-            EXPECT_TRUE(within(e.x, 0, 224) && e.x % 16 == 0) << e.x;
-            EXPECT_TRUE(within(e.y, 32, 91)) << e.y;
-            EXPECT_TRUE(e.dx == -1 || e.dx == 1) << e.dx;
-            EXPECT_TRUE(within(e.timer, 50, 149)) << e.timer;
-            EXPECT_EQ(e.life, 10);
-            EXPECT_TRUE(within(e.aux_x, 8, 227) && within(e.aux_y, 8, 127));
+            EXPECT_EQ(e.x % 16, 0) << e.x;
             break;
         default:
             break;
+    }
+    if (hostile) {
+        EXPECT_EQ(e.life, 10);
+        EXPECT_NE(e.dx, 0);
     }
     if (e.kind != KIND_CAPTION) {
         EXPECT_EQ(e.text, nullptr);
@@ -278,31 +296,10 @@ TEST_F(LevelBuilder, LaterWavesGrowAndKeepTheShip) {
 // Over many builds each drawn field reaches both ends of its recipe's range and
 // no further: a wrong divisor or offset moves an end.
 TEST_F(LevelBuilder, DrawnFieldsSpanTheirWholeRanges) {
-    struct Field {
-        const char* name;
-        std::int32_t kind;
-        std::int32_t Entity::*field;
-        std::int32_t low, high;
-        std::int32_t seen_low = 1 << 30, seen_high = -(1 << 30);
+    struct Seen {
+        std::int32_t low = 1 << 30, high = -(1 << 30);
     };
-    Field fields[] = {
-        {"star x", KIND_STAR, &Entity::x, 8, 239},
-        {"star y", KIND_STAR, &Entity::y, 8, 159},
-        {"star brightness", KIND_STAR, &Entity::dx, 40, 239},
-        {"star speed", KIND_STAR, &Entity::timer, 2, 5},
-        {"sweeper first shot", KIND_SWEEPER, &Entity::timer, 50, 149},
-        {"wanderer y", KIND_WANDERER, &Entity::y, 16, 125},
-        {"wanderer step", KIND_WANDERER, &Entity::dx, -1, 1},
-        {"wanderer first shot", KIND_WANDERER, &Entity::timer, 50, 149},
-        {"wanderer target x", KIND_WANDERER, &Entity::aux_x, 8, 227},
-        {"wanderer target y", KIND_WANDERER, &Entity::aux_y, 8, 117},
-        {"chaser x", KIND_CHASER, &Entity::x, 0, 224},
-        {"chaser y", KIND_CHASER, &Entity::y, 32, 91},
-        {"chaser step", KIND_CHASER, &Entity::dx, -1, 1},
-        {"chaser first shot", KIND_CHASER, &Entity::timer, 50, 149},
-        {"chaser target x", KIND_CHASER, &Entity::aux_x, 8, 227},
-        {"chaser target y", KIND_CHASER, &Entity::aux_y, 8, 127},
-    };
+    Seen seen[std::size(DRAWN_FIELDS)];
     for (unsigned seed = 1; seed <= 300; ++seed) {
         SetUp();
         put_ship_in_slot_0();
@@ -310,17 +307,18 @@ TEST_F(LevelBuilder, DrawnFieldsSpanTheirWholeRanges) {
         std::srand(seed);
         build_level(20);  // every kind of hostile, ten of the rarer ones
         for (const Entity& e : entity_pool) {
-            for (Field& f : fields) {
+            for (std::size_t i = 0; i < std::size(DRAWN_FIELDS); ++i) {
+                const DrawnField& f = DRAWN_FIELDS[i];
                 if (e.active != 0 && e.kind == f.kind) {
-                    f.seen_low = std::min(f.seen_low, e.*f.field);
-                    f.seen_high = std::max(f.seen_high, e.*f.field);
+                    seen[i].low = std::min(seen[i].low, e.*f.field);
+                    seen[i].high = std::max(seen[i].high, e.*f.field);
                 }
             }
         }
     }
-    for (const Field& f : fields) {
-        EXPECT_EQ(f.seen_low, f.low) << f.name;
-        EXPECT_EQ(f.seen_high, f.high) << f.name;
+    for (std::size_t i = 0; i < std::size(DRAWN_FIELDS); ++i) {
+        EXPECT_EQ(seen[i].low, DRAWN_FIELDS[i].low) << DRAWN_FIELDS[i].name;
+        EXPECT_EQ(seen[i].high, DRAWN_FIELDS[i].high) << DRAWN_FIELDS[i].name;
     }
 }
 
