@@ -283,7 +283,8 @@ TEST_F(Hostiles, AChaserNearItsTargetPicksANewOneAndWaitsForItsNextShot) {
     e.aux_y = 60;
     e.timer = 2;
     update_hostile(e);
-    EXPECT_NE(std::make_pair(e.aux_x, e.aux_y), std::make_pair(171, 60));
+    // A new target on the grid of 16 units.
+    EXPECT_TRUE(e.aux_x % 16 == 0 && e.aux_y % 16 == 0) << e.aux_x << "," << e.aux_y;
     EXPECT_EQ(e.lives, 0);
     EXPECT_EQ(e.x, 100);
     EXPECT_EQ(e.y, 60);

@@ -44,8 +44,9 @@ bool parse_range(const std::string& word, InputRange& r) {
     return parse_frame(word.substr(dash + 1), r.last) && r.first <= r.last;
 }
 
-// After the range: "every P for H", or nothing. False when the words are there
-// but wrong; words holds the first button name after them (or nothing).
+// After the range: "every P for H", or nothing. word comes in holding the line's
+// word after the range and leaves holding the first word after the repeat, or
+// nothing. False when the repeat's words are there but wrong.
 bool parse_repeat(std::istringstream& words, std::string& word, InputRange& r) {
     if (word != "every") {
         return true;
