@@ -25,13 +25,17 @@ done <<'CASES'
 1 A|9-3 A||input.txt:2: bad frame range '9-3'
 -4 A|||input.txt:1: bad frame range '-4'
 1 A|2 Fire||input.txt:2: unknown button 'Fire'
+1-9 every 4 for 5 A|||input.txt:1: bad repeat
+1 A|1-9 every 0 for 0 A||input.txt:2: bad repeat
+1-9 every 4 A|||input.txt:1: bad repeat
+1-9 every 4 for 2 Fire|||input.txt:1: unknown button 'Fire'
 CASES
 echo "ok: malformed lines are refused with their line numbers"
 
 mkdir "$WORK/folder"
 "$SIM" --frames 1 --seed 1 --input "$WORK/folder" >"$WORK/out.txt" 2>&1
 [ $? = 2 ] && grep -q "folder: not a regular file" "$WORK/out.txt" || fail "a folder as input: $(cat "$WORK/out.txt")"
-printf '1-3 A Left # held together\n\n4 none\n' >"$WORK/input.txt"
+printf '1-3 A Left # held together\n\n4 none\n5-9 every 2 for 1 Right\n' >"$WORK/input.txt"
 "$SIM" --frames 5 --seed 1 --input "$WORK/input.txt" >"$WORK/out.txt" 2>&1 || fail "a good script was refused"
 echo "ok: a folder is refused, a good script runs"
 

@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # The replay runner on small replays cut from a real one (its first 701 frames):
-# the cut itself passes; a changed hash, a run that ends early and every kind of
-# bad line fail, naming the frame or the line.
+# the cut itself passes, and so does a repeat that presses the same buttons; a
+# changed hash, a run that ends early and every kind of bad line fail, naming the
+# frame or the line.
 #
 #   runner_refuses.sh SIM REPLAY     (run where data/ is)
 set -u
@@ -36,6 +37,11 @@ case_of() {
 
 case_of "the cut plays as recorded" 0 "all 3 hashes as expected" \
     "seed 1" "frames 701" "hash 1 $h1" "hash 700 $h700" "hash 701 $h701" "701 A"
+case_of "a repeat that presses A in frame 701 (and in 1 and 351, still unread)" 0 \
+    "all 3 hashes as expected" \
+    "seed 1" "frames 701" "hash 1 $h1" "hash 700 $h700" "hash 701 $h701" "1-701 every 350 for 1 A"
+case_of "a repeat that misses frame 701 by one" 1 "1 of 3 hashes differ, the first after frame 701" \
+    "seed 1" "frames 701" "hash 1 $h1" "hash 700 $h700" "hash 701 $h701" "1-700 every 350 for 1 A"
 case_of "a changed hash" 1 "1 of 3 hashes differ, the first after frame 700" \
     "seed 1" "frames 701" "hash 1 $h1" "hash 700 0123456789abcdef" "hash 701 $h701" "701 A"
 case_of "Select ends the run before a checkpoint" 1 "the run ended before frame 701" \
@@ -44,6 +50,8 @@ case_of "a hash that is not 16 hex digits" 2 "replay.txt:3:" \
     "seed 1" "frames 701" "hash 700 ${h700}0" "701 A"
 case_of "a bad button line keeps its line number" 2 "replay.txt:4:" \
     "seed 1" "frames 701" "hash 700 $h700" "701 Fire"
+case_of "a repeat held longer than its period" 2 "replay.txt:3: bad repeat" \
+    "seed 1" "frames 701" "701-800 every 4 for 5 A" "hash 700 $h700"
 case_of "a word the runner does not know" 2 "replay.txt:2:" \
     "seed 1" "frame 701" "hash 700 $h700"
 case_of "no hash to check" 2 "at least one hash" \

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Explosions and the capsules they may leave, sparks, stars, banners and captions.
+// Explosions and the capsules they may leave, the three explosions of a kill, sparks, stars,
+// banners and captions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "world/effects.h"
 #include "world/kind_behaviours.h"
 #include "world_fixture.h"
 
 namespace {
 
 using Effects = World;
+
+bool within_grid(std::int32_t step) {
+    return step >= 0 && step <= 2;
+}
 
 TEST_F(Effects, AnExplosionLastsItsTimerPlusOneUpdates) {
     for (std::int32_t timer : {0, 4, 47}) {
@@ -29,30 +36,64 @@ TEST_F(Effects, AnExplosionLastsItsTimerPlusOneUpdates) {
     }
 }
 
+// Over many expiring explosions about one in fifty leaves a capsule where it
+// was, with either power-up about equally often.
 TEST_F(Effects, AnExpiringExplosionLeavesACapsuleOnTwoInAHundred) {
+    constexpr std::int32_t EXPLOSIONS = 20000;  // about 400 capsules, give or take 20
     std::int32_t capsules[2] = {0, 0};
-    for (unsigned seed = 1; seed <= 3000; ++seed) {
+    std::srand(1);
+    for (std::int32_t i = 0; i < EXPLOSIONS; ++i) {
         reset_world_for_test();
         Entity& e = place(1, KIND_EXPLOSION, 50, 60);
-        std::srand(seed);
-        const bool capsule = std::rand() % 100 < 2;
-        const std::int32_t kind = capsule ? std::rand() % 2 : -1;
-        std::srand(seed);
         update_explosion(e);
-        ASSERT_EQ(e.active, capsule ? 1 : 0) << seed;
-        if (capsule) {
-            ASSERT_EQ(e.kind, KIND_CAPSULE) << seed;
-            ASSERT_EQ(e.aux_x, kind) << seed;
-            EXPECT_EQ(e.x, 50);
-            EXPECT_EQ(e.y, 60);
-            capsules[kind] += 1;
+        if (e.active == 0) {
+            continue;
+        }
+        ASSERT_EQ(e.kind, KIND_CAPSULE);
+        ASSERT_TRUE(e.aux_x == POWERUP_UNLIMITED || e.aux_x == POWERUP_HELIX) << e.aux_x;
+        ASSERT_EQ(e.x, 50);
+        ASSERT_EQ(e.y, 60);
+        capsules[e.aux_x] += 1;
+    }
+    const std::int32_t total = capsules[0] + capsules[1];
+    EXPECT_GT(total, 300);  // 1 in 100 gives 200, 3 in 100 gives 600
+    EXPECT_LT(total, 500);
+    EXPECT_GT(capsules[0], total / 2 - 60);
+    EXPECT_GT(capsules[1], total / 2 - 60);
+}
+
+// Three explosions on the 3 x 3 grid of 4-unit steps around the target, with
+// timers 0..47; over many kills every grid point and both ends of the timers come.
+TEST_F(Effects, AKillLeavesThreeExplosionsOnAGridAroundTheTarget) {
+    bool grid[3][3] = {};
+    std::int32_t lowest = 1000;
+    std::int32_t highest = -1;
+    std::srand(7);
+    for (std::int32_t kill = 0; kill < 300; ++kill) {
+        reset_world_for_test();
+        spawn_explosions(60, 80);
+        ASSERT_EQ(count_active(KIND_EXPLOSION), 3);
+        for (std::int32_t slot = 0; slot < 3; ++slot) {
+            const Entity& e = entity_pool[slot];
+            ASSERT_EQ(e.kind, KIND_EXPLOSION);
+            const std::int32_t ox = (e.x - 56) / 4;
+            const std::int32_t oy = (e.y - 76) / 4;
+            ASSERT_TRUE(e.x % 4 == 0 && within_grid(ox) && e.y % 4 == 0 && within_grid(oy))
+                << e.x << "," << e.y;
+            grid[ox][oy] = true;
+            ASSERT_TRUE(e.timer >= 0 && e.timer <= 47) << e.timer;
+            lowest = std::min(lowest, e.timer);
+            highest = std::max(highest, e.timer);
+            EXPECT_EQ(e.dx | e.aux_x | e.aux_y | e.life, 0);
         }
     }
-    // About 60 of 3000, about half of each kind.
-    EXPECT_GT(capsules[0] + capsules[1], 30);
-    EXPECT_LT(capsules[0] + capsules[1], 100);
-    EXPECT_GT(capsules[0], 10);
-    EXPECT_GT(capsules[1], 10);
+    for (const auto& column : grid) {
+        for (bool seen : column) {
+            EXPECT_TRUE(seen);
+        }
+    }
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 47);
 }
 
 TEST_F(Effects, SparksLeaveAtTheirBounds) {

@@ -3,8 +3,10 @@
 // bottom; and the ship's destruction with its sparks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "world/effects.h"
@@ -91,13 +93,14 @@ TEST_F(Hostiles, FireTimersFireOnlyAfterTheIntroAndAlwaysReload) {
         e.aux_y = 130;
         e.dx = 0;     // the sweeper holds still
         e.lives = 2;  // the chaser chases
-        std::srand(3);
-        const std::int32_t reload = std::rand() % 400 + 200;
-        std::srand(3);
         update_hostile(e);
         SCOPED_TRACE(testing::Message()
                      << "kind " << c.kind << " timer " << c.timer << " intro " << c.intro);
-        EXPECT_EQ(e.timer, c.timer > 0 ? c.timer - 1 : reload);
+        if (c.timer > 0) {
+            EXPECT_EQ(e.timer, c.timer - 1);
+        } else {
+            EXPECT_TRUE(e.timer >= 200 && e.timer <= 599) << "reloaded to " << e.timer;
+        }
         for (std::size_t i = 0; i < c.shots.size(); ++i) {
             const Entity& shot = entity_pool[2 + i];
             EXPECT_EQ(shot.kind, c.shots[i]);
@@ -107,6 +110,84 @@ TEST_F(Hostiles, FireTimersFireOnlyAfterTheIntroAndAlwaysReload) {
         EXPECT_EQ(entity_pool[2 + c.shots.size()].active, 0);
         if (c.kind == KIND_CHASER) {
             EXPECT_EQ(e.lives, c.shots.empty() ? 2 : 1);
+        }
+    }
+}
+
+// Over many reloads the fire timer takes every value from 200 to 599: the ends
+// come, and nothing beyond them.
+TEST_F(Hostiles, ReloadsSpanTwoHundredTo599Frames) {
+    Entity& e = hostile(KIND_SWEEPER, 40, 30);
+    e.dx = 0;
+    game.intro_timer = 7;  // reloads without firing, so the pool stays as it is
+    std::int32_t lowest = 1000;
+    std::int32_t highest = 0;
+    std::srand(3);
+    for (std::int32_t i = 0; i < 8000; ++i) {
+        e.timer = 0;
+        update_hostile(e);
+        lowest = std::min(lowest, e.timer);
+        highest = std::max(highest, e.timer);
+    }
+    EXPECT_EQ(lowest, 200);
+    EXPECT_EQ(highest, 599);
+    EXPECT_EQ(count_active(KIND_BOMB), 0);
+}
+
+// A hostile's first moves from a known state: the path it takes, update by update.
+TEST_F(Hostiles, FirstMovesFromAKnownState) {
+    struct Case {
+        const char* name;
+        std::int32_t kind, x, y, dx, target_x, target_y;
+        std::vector<std::pair<std::int32_t, std::int32_t>> path;  // after each update
+    };
+    const Case cases[] = {
+        {"sweeper to the right edge",
+         KIND_SWEEPER,
+         245,
+         16,
+         1,
+         0,
+         0,
+         {{246, 16}, {247, 16}, {248, 32}, {247, 32}, {246, 32}}},
+        {"sweeper to the left edge",
+         KIND_SWEEPER,
+         -6,
+         48,
+         -1,
+         0,
+         0,
+         {{-7, 48}, {-8, 64}, {-7, 64}}},
+        {"wanderer up and right",
+         KIND_WANDERER,
+         50,
+         50,
+         0,
+         150,
+         20,
+         {{51, 49}, {52, 48}, {53, 47}}},
+        {"wanderer straight down", KIND_WANDERER, 50, 50, 0, 50, 100, {{50, 51}, {50, 52}}},
+        // Ship at x 120: the chaser closes to 48 units sideways, then only sinks.
+        {"chaser toward the ship",
+         KIND_CHASER,
+         70,
+         40,
+         0,
+         230,
+         100,
+         {{71, 41}, {72, 42}, {72, 43}, {72, 44}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Entity& e = hostile(c.kind, c.x, c.y);
+        e.dx = c.dx;
+        e.aux_x = c.target_x;
+        e.aux_y = c.target_y;
+        e.lives = 2;  // as a chaser spawns
+        for (const auto& [x, y] : c.path) {
+            update_hostile(e);
+            EXPECT_EQ(std::make_pair(e.x, e.y), std::make_pair(x, y));
         }
     }
 }
@@ -125,16 +206,54 @@ TEST_F(Hostiles, AWandererStepsTowardItsTargetOrPicksANewOneThere) {
         Entity& e = hostile(KIND_WANDERER, c.x, c.y);
         e.aux_x = c.target_x;
         e.aux_y = c.target_y;
-        std::srand(11);
-        const std::int32_t new_x = std::rand() % 220 + 8;
-        const std::int32_t new_y = std::rand() % 100 + 8;
-        std::srand(11);
         update_hostile(e);
         const bool arrived = c.want_x == c.x && c.want_y == c.y;
         EXPECT_EQ(e.x, c.want_x);
         EXPECT_EQ(e.y, c.want_y);
-        EXPECT_EQ(e.aux_x, arrived ? new_x : c.target_x);
-        EXPECT_EQ(e.aux_y, arrived ? new_y : c.target_y);
+        if (arrived) {
+            EXPECT_TRUE(e.aux_x >= 8 && e.aux_x <= 227 && e.aux_y >= 8 && e.aux_y <= 107)
+                << "new target " << e.aux_x << "," << e.aux_y;
+        } else {
+            EXPECT_EQ(e.aux_x, c.target_x);
+            EXPECT_EQ(e.aux_y, c.target_y);
+        }
+    }
+}
+
+// The new target points of wanderers and chasers, over many picks: a wanderer's
+// anywhere in 8..227 by 8..107, a chaser's on the grid of 16 units, columns 0..224
+// and rows 32..112, and every one of those places comes.
+TEST_F(Hostiles, NewTargetsCoverTheirWholeArea) {
+    std::int32_t wanderer[4] = {1000, -1, 1000, -1};  // lowest x, highest x, lowest y, highest y
+    bool chaser[15][6] = {};
+    std::srand(11);
+    for (std::int32_t i = 0; i < 5000; ++i) {
+        SetUp();
+        Entity& w = hostile(KIND_WANDERER, 50, 50);
+        w.aux_x = 50;
+        w.aux_y = 50;
+        update_hostile(w);
+        wanderer[0] = std::min(wanderer[0], w.aux_x);
+        wanderer[1] = std::max(wanderer[1], w.aux_x);
+        wanderer[2] = std::min(wanderer[2], w.aux_y);
+        wanderer[3] = std::max(wanderer[3], w.aux_y);
+
+        Entity& c = hostile(KIND_CHASER, 100, 60);
+        c.aux_x = 100;
+        c.aux_y = 60;
+        update_hostile(c);
+        ASSERT_TRUE(c.aux_x % 16 == 0 && c.aux_x >= 0 && c.aux_x <= 224) << c.aux_x;
+        ASSERT_TRUE(c.aux_y % 16 == 0 && c.aux_y >= 32 && c.aux_y <= 112) << c.aux_y;
+        chaser[c.aux_x / 16][(c.aux_y - 32) / 16] = true;
+    }
+    EXPECT_EQ(wanderer[0], 8);
+    EXPECT_EQ(wanderer[1], 227);
+    EXPECT_EQ(wanderer[2], 8);
+    EXPECT_EQ(wanderer[3], 107);
+    for (const auto& column : chaser) {
+        for (bool seen : column) {
+            EXPECT_TRUE(seen);
+        }
     }
 }
 
@@ -163,13 +282,9 @@ TEST_F(Hostiles, AChaserNearItsTargetPicksANewOneAndWaitsForItsNextShot) {
     e.aux_x = 100 + 71;
     e.aux_y = 60;
     e.timer = 2;
-    std::srand(5);
-    const std::int32_t new_x = (std::rand() % 15) * 16;
-    const std::int32_t new_y = (std::rand() % 6) * 16 + 32;
-    std::srand(5);
     update_hostile(e);
-    EXPECT_EQ(e.aux_x, new_x);
-    EXPECT_EQ(e.aux_y, new_y);
+    // A new target on the grid of 16 units.
+    EXPECT_TRUE(e.aux_x % 16 == 0 && e.aux_y % 16 == 0) << e.aux_x << "," << e.aux_y;
     EXPECT_EQ(e.lives, 0);
     EXPECT_EQ(e.x, 100);
     EXPECT_EQ(e.y, 60);
@@ -230,39 +345,61 @@ TEST_F(Hostiles, RammingOnTheBottomRowsRemovesTheExplosionAtOnce) {
     EXPECT_EQ(game.hostiles_left, 9);
 }
 
-TEST_F(Hostiles, SparksTakeOnlyTheFreeSlotsAndDrawInOrder) {
+// What a burst gives each spark: the centre in sixty-fourths of a unit, a life of
+// 255, brightness 255 or 0, each velocity component 0 or 64..319 either way.
+void expect_spark(const Entity& s) {
+    EXPECT_EQ(s.kind, KIND_SPARK);
+    EXPECT_EQ(s.x, 30 * 64);
+    EXPECT_EQ(s.y, 50 * 64);
+    EXPECT_EQ(s.timer, 255);
+    EXPECT_EQ(s.life, 0);
+    EXPECT_TRUE(s.dx == 0 || s.dx == 255) << s.dx;
+    for (std::int32_t v : {s.aux_x, s.aux_y}) {
+        EXPECT_TRUE(v == 0 || (std::abs(v) >= 64 && std::abs(v) <= 319)) << v;
+    }
+}
+
+TEST_F(Hostiles, SparksTakeOnlyTheFreeSlots) {
     for (std::int32_t slot = 0; slot < 380; ++slot) {
         place(slot, KIND_STAR, 10, 10);
     }
     std::srand(21);
-    struct Spark {
-        std::int32_t brightness, vx, vy;
-    } want[4];
-    for (std::int32_t i = 0; i < 384; ++i) {
-        const std::int32_t b = std::rand() % 3;
-        const std::int32_t vx_sign = std::rand() % 3 - 1;
-        const std::int32_t vx = vx_sign * (std::rand() % 256 + 64);
-        const std::int32_t vy_sign = std::rand() % 3 - 1;
-        const std::int32_t vy = vy_sign * (std::rand() % 256 + 64);
-        if (i < 4) {
-            want[i] = {b == 2 ? 255 : 0, vx, vy};
-        }
-    }
-    const int after = std::rand();
-    std::srand(21);
     burst_sparks(30, 50);
-    EXPECT_EQ(std::rand(), after);  // all 384 were drawn
+    // All 384 were drawn, five numbers each, though only four found a slot.
+    const int next = std::rand();
+    std::srand(21);
+    for (std::int32_t i = 0; i < 384 * 5; ++i) {
+        std::rand();
+    }
+    EXPECT_EQ(std::rand(), next);
     EXPECT_EQ(count_active(KIND_SPARK), 4);
     for (std::int32_t i = 0; i < 4; ++i) {
-        const Entity& s = entity_pool[380 + i];
-        EXPECT_EQ(s.kind, KIND_SPARK);
-        EXPECT_EQ(s.x, 30 * 64);
-        EXPECT_EQ(s.y, 50 * 64);
-        EXPECT_EQ(s.dx, want[i].brightness);
-        EXPECT_EQ(s.timer, 255);
-        EXPECT_EQ(s.aux_x, want[i].vx);
-        EXPECT_EQ(s.aux_y, want[i].vy);
+        expect_spark(entity_pool[380 + i]);
     }
+}
+
+// A burst in an empty pool: 384 sparks, about a third of them bright, and the
+// velocities reach 0 and both ends of 64..319 in either direction.
+TEST_F(Hostiles, ABurstSpreadsSparksEveryWay) {
+    entity_pool[0] = Entity{};
+    std::srand(21);
+    burst_sparks(30, 50);
+    ASSERT_EQ(count_active(KIND_SPARK), 384);
+    std::int32_t bright = 0;
+    std::vector<std::int32_t> speeds;
+    for (const Entity& s : entity_pool) {
+        expect_spark(s);
+        bright += s.dx == 255;
+        speeds.push_back(s.aux_x);
+        speeds.push_back(s.aux_y);
+    }
+    EXPECT_GT(bright, 96);  // 128 on average, give or take 9
+    EXPECT_LT(bright, 160);
+    std::sort(speeds.begin(), speeds.end());
+    EXPECT_LE(speeds.front(), -300);
+    EXPECT_GE(speeds.back(), 300);
+    EXPECT_TRUE(std::binary_search(speeds.begin(), speeds.end(), 0));
+    EXPECT_FALSE(std::binary_search(speeds.begin(), speeds.end(), 63));
 }
 
 }  // namespace

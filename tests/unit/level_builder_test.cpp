@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The level builder: what each build puts in the pool, in which slots, from which
-// random draws, and the end-of-level bonus with its three lines.
+// The level builder: what each build puts in the pool, in which slots, within
+// which ranges, how many random numbers it takes, and the end-of-level bonus with
+// its three lines. The exact random values are the stored replays' to pin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,92 +20,162 @@ namespace {
 
 constexpr unsigned SEED = 7731;
 
-// The pool a build should leave, worked out again from the documented recipes
-// with the same random stream.
-class Replay {
-   public:
-    explicit Replay(unsigned seed) { std::srand(seed); }
-    std::vector<Entity> entities;
-
-    void ship() { add(KIND_PLAYER, 128, 300, 0, 0, 100, nullptr, 0, 0); }
-    void banner(std::int32_t n) {
-        add(KIND_LEVEL_BANNER, 0, 0, n, n == 1 ? 180 : 300, 0, nullptr, 0, 0);
-    }
-    void stars() {
-        for (int i = 0; i < 20; ++i) {
-            const std::int32_t x = 8 + r(232);
-            const std::int32_t y = 8 + r(152);
-            const std::int32_t dx = 40 + r(200);
-            const std::int32_t timer = 2 + r(4);
-            add(KIND_STAR, x, y, dx, timer, 100, nullptr, 0, 0);
-        }
-    }
-    void sweepers(std::int32_t count) {
-        for (std::int32_t i = 0; i < count; ++i) {
-            const std::int32_t timer = 50 + r(100);
-            add(KIND_SWEEPER, 8 + 16 * (i % 15), 16 + 32 * (i / 15), 1, timer, 10, nullptr, 0, 0);
-        }
-    }
-    void wanderers(std::int32_t count) {
-        for (std::int32_t j = 0; j < count; ++j) {
-            const std::int32_t y = 16 + r(110);
-            const std::int32_t dx = std::rand() % 2 == 1 ? -1 : 1;
-            const std::int32_t timer = 50 + r(100);
-            const std::int32_t ax = 8 + r(220);
-            const std::int32_t ay = 8 + r(110);
-            add(KIND_WANDERER, 8 + 16 * j, y, dx, timer, 10, nullptr, ax, ay);
-        }
-    }
-    void chasers(std::int32_t count) {
-        for (std::int32_t k = 0; k < count; ++k) {
-            const std::int32_t x = 16 * r(15);
-            const std::int32_t y = 32 + r(60);
-            const std::int32_t dx = std::rand() % 2 == 1 ? -1 : 1;
-            const std::int32_t timer = 50 + r(100);
-            const std::int32_t ax = 8 + r(220);
-            const std::int32_t ay = 8 + r(120);
-            add(KIND_CHASER, x, y, dx, timer, 10, nullptr, ax, ay);
-        }
-    }
-    void caption(const char* text, std::int32_t y, std::int32_t timer, std::int32_t window) {
-        add(KIND_CAPTION, 0, y, window, timer, 0, text, 0, 0);
-    }
-
-   private:
-    static std::int32_t r(std::int32_t n) { return std::rand() % n; }
-    void add(std::int32_t kind, std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t timer,
-             std::int32_t life, const char* text, std::int32_t aux_x, std::int32_t aux_y) {
-        entities.push_back({x, y, aux_x, aux_y, kind, 1, timer, dx, life, 2, text});
-    }
+// A stretch of slots holding one kind.
+struct KindRun {
+    std::int32_t kind, count;
+    bool operator==(const KindRun& o) const { return kind == o.kind && count == o.count; }
 };
 
-// Compares the pool from first_slot on with the replayed entities; every later
-// slot must be free. Texts are compared by content and, for the bonus lines, by buffer.
-void expect_pool(const std::vector<Entity>& expected, std::int32_t first_slot) {
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Entity& e = expected[i];
-        const Entity& got = entity_pool[first_slot + i];
-        SCOPED_TRACE(::testing::Message() << "slot " << first_slot + i << " kind " << e.kind);
-        EXPECT_EQ(got.active, 1);
-        EXPECT_EQ(got.kind, e.kind);
-        EXPECT_EQ(got.x, e.x);
-        EXPECT_EQ(got.y, e.y);
-        EXPECT_EQ(got.dx, e.dx);
-        EXPECT_EQ(got.timer, e.timer);
-        EXPECT_EQ(got.life, e.life);
-        EXPECT_EQ(got.lives, 2);
-        EXPECT_EQ(got.aux_x, e.aux_x);
-        EXPECT_EQ(got.aux_y, e.aux_y);
-        if (e.text == nullptr) {
-            EXPECT_EQ(got.text, nullptr);
-        } else {
-            ASSERT_NE(got.text, nullptr);
-            EXPECT_STREQ(got.text, e.text);
+std::ostream& operator<<(std::ostream& out, const KindRun& r) {
+    return out << r.count << " of kind " << r.kind;
+}
+
+// The kinds in the pool from first_slot on, as runs; every slot after them must
+// be free, so that the pool holds nothing else.
+std::vector<KindRun> runs_from(std::int32_t first_slot) {
+    std::vector<KindRun> runs;
+    std::int32_t slot = first_slot;
+    for (; slot < ENTITY_COUNT && entity_pool[slot].active != 0; ++slot) {
+        const std::int32_t kind = entity_pool[slot].kind;
+        if (runs.empty() || runs.back().kind != kind) {
+            runs.push_back({kind, 0});
+        }
+        runs.back().count += 1;
+    }
+    for (; slot < ENTITY_COUNT; ++slot) {
+        EXPECT_EQ(entity_pool[slot].active, 0) << "slot " << slot;
+    }
+    return runs;
+}
+
+// The runs a wave puts after the banner and the stars; empty groups are left out.
+std::vector<KindRun> wave(std::int32_t sweepers, std::int32_t wanderers, std::int32_t chasers) {
+    std::vector<KindRun> runs = {{KIND_LEVEL_BANNER, 1}, {KIND_STAR, 20}, {KIND_SWEEPER, sweepers}};
+    if (wanderers > 0) {
+        runs.push_back({KIND_WANDERER, wanderers});
+    }
+    if (chasers > 0) {
+        runs.push_back({KIND_CHASER, chasers});
+    }
+    return runs;
+}
+
+// The fields that random draws decide, with the range each recipe gives them.
+struct DrawnField {
+    const char* name;
+    std::int32_t kind;
+    std::int32_t Entity::*field;
+    std::int32_t low, high;
+};
+constexpr DrawnField DRAWN_FIELDS[] = {
+    {"star x", KIND_STAR, &Entity::x, 8, 239},
+    {"star y", KIND_STAR, &Entity::y, 8, 159},
+    {"star brightness", KIND_STAR, &Entity::dx, 40, 239},
+    {"star speed", KIND_STAR, &Entity::timer, 2, 5},
+    {"sweeper first shot", KIND_SWEEPER, &Entity::timer, 50, 149},
+    {"wanderer y", KIND_WANDERER, &Entity::y, 16, 125},
+    {"wanderer step", KIND_WANDERER, &Entity::dx, -1, 1},
+    {"wanderer first shot", KIND_WANDERER, &Entity::timer, 50, 149},
+    {"wanderer target x", KIND_WANDERER, &Entity::aux_x, 8, 227},
+    {"wanderer target y", KIND_WANDERER, &Entity::aux_y, 8, 117},
+    {"chaser x", KIND_CHASER, &Entity::x, 0, 224},
+    {"chaser y", KIND_CHASER, &Entity::y, 32, 91},
+    {"chaser step", KIND_CHASER, &Entity::dx, -1, 1},
+    {"chaser first shot", KIND_CHASER, &Entity::timer, 50, 149},
+    {"chaser target x", KIND_CHASER, &Entity::aux_x, 8, 227},
+    {"chaser target y", KIND_CHASER, &Entity::aux_y, 8, 127},
+};
+
+// Every field of a built entity that no random draw decides, and every drawn one
+// within its range. i counts the entity within its kind.
+void expect_recipe(const Entity& e, std::int32_t i) {
+    SCOPED_TRACE(::testing::Message() << "kind " << e.kind << " number " << i);
+    EXPECT_EQ(e.lives, 2);
+    for (const DrawnField& f : DRAWN_FIELDS) {
+        if (e.kind == f.kind) {
+            EXPECT_TRUE(e.*f.field >= f.low && e.*f.field <= f.high) << f.name << " " << e.*f.field;
         }
     }
-    for (std::size_t i = first_slot + expected.size(); i < entity_pool.size(); ++i)
-        ASSERT_EQ(entity_pool[i].active, 0) << "slot " << i;
+    const bool hostile = e.kind == KIND_SWEEPER || e.kind == KIND_WANDERER || e.kind == KIND_CHASER;
+    switch (e.kind) {
+        case KIND_STAR:
+            EXPECT_EQ(e.life, 100);
+            EXPECT_EQ(e.aux_x | e.aux_y, 0);
+            break;
+        case KIND_SWEEPER:
+            EXPECT_EQ(e.x, 8 + 16 * (i % 15));
+            EXPECT_EQ(e.y, 16 + 32 * (i / 15));
+            EXPECT_EQ(e.dx, 1);
+            EXPECT_EQ(e.aux_x | e.aux_y, 0);
+            break;
+        case KIND_WANDERER:
+            EXPECT_EQ(e.x, 8 + 16 * i);
+            break;
+        case KIND_CHASER:
+            EXPECT_EQ(e.x % 16, 0) << e.x;
+            break;
+        default:
+            break;
+    }
+    if (hostile) {
+        EXPECT_EQ(e.life, 10);
+        EXPECT_NE(e.dx, 0);
+    }
+    if (e.kind != KIND_CAPTION) {
+        EXPECT_EQ(e.text, nullptr);
+    }
 }
+
+// Every entity of the pool but the ship against its recipe, numbered within its
+// kind (a later level keeps the ship as it was).
+void expect_recipes() {
+    std::int32_t number[KIND_COUNT] = {};
+    for (const Entity& e : entity_pool) {
+        if (e.active != 0 && e.kind != KIND_PLAYER) {
+            expect_recipe(e, number[e.kind]++);
+        }
+    }
+}
+
+struct Caption {
+    const char* text;
+    std::int32_t y, timer, window;
+};
+
+// The captions of the pool, in slot order.
+void expect_captions(const std::vector<Caption>& want) {
+    std::vector<const Entity*> got;
+    for (const Entity& e : entity_pool) {
+        if (e.active != 0 && e.kind == KIND_CAPTION) {
+            got.push_back(&e);
+        }
+    }
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(want[i].text);
+        ASSERT_NE(got[i]->text, nullptr);
+        EXPECT_STREQ(got[i]->text, want[i].text);
+        EXPECT_EQ(got[i]->x, 0);
+        EXPECT_EQ(got[i]->y, want[i].y);
+        EXPECT_EQ(got[i]->timer, want[i].timer);
+        EXPECT_EQ(got[i]->dx, want[i].window);
+    }
+}
+
+// The random numbers a build took: the next draw after it is the draw that
+// many places on from the seed.
+std::int32_t draws_since(unsigned seed) {
+    const int next = std::rand();
+    std::srand(seed);
+    for (std::int32_t n = 0; n < 10000; ++n) {
+        if (std::rand() == next) {
+            return n;
+        }
+    }
+    return -1;
+}
+
+const std::vector<Caption> LATER_LEVEL_CAPTIONS = {{"READY", 92, 300, 120}, {"GO!", 92, 480, 180}};
 
 class LevelBuilder : public ::testing::Test {
    protected:
@@ -124,9 +197,9 @@ TEST_F(LevelBuilder, AttractBackgroundIsTwentyStarsFromSlot0) {
     game.level_par = 555;
     std::srand(SEED);
     build_level(-1);
-    Replay replay(SEED);
-    replay.stars();
-    expect_pool(replay.entities, 0);
+    EXPECT_EQ(draws_since(SEED), 20 * 4);
+    EXPECT_EQ(runs_from(0), (std::vector<KindRun>{{KIND_STAR, 20}}));
+    expect_recipes();
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.intro_timer, 900);
     EXPECT_EQ(game.shots_live, 0);
@@ -144,17 +217,27 @@ TEST_F(LevelBuilder, NewGameStartsAfresh) {
     game.shots_missed = 20;
     std::srand(SEED);
     build_level(1);
+    EXPECT_EQ(draws_since(SEED), 20 * 4 + 15);
 
-    Replay replay(SEED);
-    replay.ship();
-    replay.banner(1);
-    replay.stars();
-    replay.sweepers(15);
-    replay.caption("PRESS BUTTON 1 TO FIRE GUNS!", 96, 300, 300);
-    replay.caption("PRESS CTRL TO FIRE GUNS!", 88, 300, 300);
-    replay.caption("READY", 80, 300, 300);
-    replay.caption("GO!", 80, 480, 180);
-    expect_pool(replay.entities, 0);
+    std::vector<KindRun> runs = {{KIND_PLAYER, 1}};
+    for (const KindRun& r : wave(15, 0, 0)) {
+        runs.push_back(r);
+    }
+    runs.push_back({KIND_CAPTION, 4});
+    EXPECT_EQ(runs_from(0), runs);
+    expect_recipes();
+    const Entity& ship = entity_pool[0];
+    EXPECT_EQ(ship.x, 128);
+    EXPECT_EQ(ship.y, 300);
+    EXPECT_EQ(ship.life, 100);
+    EXPECT_EQ(ship.lives, 2);
+    EXPECT_EQ(ship.timer | ship.dx | ship.aux_x | ship.aux_y, 0);
+    EXPECT_EQ(entity_pool[1].dx, 1);  // the banner's level
+    EXPECT_EQ(entity_pool[1].timer, 180);
+    expect_captions({{"PRESS BUTTON 1 TO FIRE GUNS!", 96, 300, 300},
+                     {"PRESS CTRL TO FIRE GUNS!", 88, 300, 300},
+                     {"READY", 80, 300, 300},
+                     {"GO!", 80, 480, 180}});
 
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.player_died, 0);
@@ -187,16 +270,17 @@ TEST_F(LevelBuilder, LaterWavesGrowAndKeepTheShip) {
         game.extra_life_at = 200000;
         std::srand(SEED + c.level);
         build_level(c.level);
+        // A star draws four numbers, a sweeper one, a wanderer five, a chaser six.
+        EXPECT_EQ(draws_since(SEED + c.level),
+                  20 * 4 + c.sweepers + 5 * c.wanderers + 6 * c.chasers);
 
-        Replay replay(SEED + c.level);
-        replay.banner(c.level);
-        replay.stars();
-        replay.sweepers(c.sweepers);
-        replay.wanderers(c.wanderers);
-        replay.chasers(c.chasers);
-        replay.caption("READY", 92, 300, 120);
-        replay.caption("GO!", 92, 480, 180);
-        expect_pool(replay.entities, 1);
+        std::vector<KindRun> runs = wave(c.sweepers, c.wanderers, c.chasers);
+        runs.push_back({KIND_CAPTION, 2});
+        EXPECT_EQ(runs_from(1), runs);
+        expect_recipes();
+        EXPECT_EQ(entity_pool[1].dx, c.level);  // the banner's level
+        EXPECT_EQ(entity_pool[1].timer, 300);
+        expect_captions(LATER_LEVEL_CAPTIONS);
 
         EXPECT_EQ(std::memcmp(&entity_pool[0], &ship, sizeof ship), 0) << "the ship changed";
         EXPECT_EQ(game.hostiles_left, c.sweepers + c.wanderers + c.chasers);
@@ -206,6 +290,35 @@ TEST_F(LevelBuilder, LaterWavesGrowAndKeepTheShip) {
         EXPECT_EQ(game.player_died, 0);
         EXPECT_EQ(game.score, 999);
         EXPECT_EQ(game.extra_life_at, 200000);
+    }
+}
+
+// Over many builds each drawn field reaches both ends of its recipe's range and
+// no further: a wrong divisor or offset moves an end.
+TEST_F(LevelBuilder, DrawnFieldsSpanTheirWholeRanges) {
+    struct Seen {
+        std::int32_t low = 1 << 30, high = -(1 << 30);
+    };
+    Seen seen[std::size(DRAWN_FIELDS)];
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SetUp();
+        put_ship_in_slot_0();
+        game.player_died = 1;
+        std::srand(seed);
+        build_level(20);  // every kind of hostile, ten of the rarer ones
+        for (const Entity& e : entity_pool) {
+            for (std::size_t i = 0; i < std::size(DRAWN_FIELDS); ++i) {
+                const DrawnField& f = DRAWN_FIELDS[i];
+                if (e.active != 0 && e.kind == f.kind) {
+                    seen[i].low = std::min(seen[i].low, e.*f.field);
+                    seen[i].high = std::max(seen[i].high, e.*f.field);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < std::size(DRAWN_FIELDS); ++i) {
+        EXPECT_EQ(seen[i].low, DRAWN_FIELDS[i].low) << DRAWN_FIELDS[i].name;
+        EXPECT_EQ(seen[i].high, DRAWN_FIELDS[i].high) << DRAWN_FIELDS[i].name;
     }
 }
 
@@ -262,7 +375,6 @@ TEST_F(LevelBuilder, BonusLinesAndAward) {
         game.shots_missed = c.missed;
         game.level_clock = c.clock;
         game.level_par = c.par;
-        std::srand(SEED);
         build_level(4);
 
         EXPECT_STREQ(bonus_text, c.bonus);
@@ -272,16 +384,14 @@ TEST_F(LevelBuilder, BonusLinesAndAward) {
         EXPECT_EQ(game.shots_fired, 0);
         EXPECT_EQ(game.shots_missed, 0);
 
-        Replay replay(SEED);
-        replay.banner(4);
-        replay.stars();
-        replay.sweepers(23);
-        replay.caption(bonus_text, 32, 180, 180);
-        replay.caption(time_text, 40, 180, 180);
-        replay.caption(total_text, 48, 180, 180);
-        replay.caption("READY", 92, 300, 120);
-        replay.caption("GO!", 92, 480, 180);
-        expect_pool(replay.entities, 1);
+        std::vector<KindRun> runs = wave(23, 0, 0);
+        runs.push_back({KIND_CAPTION, 5});
+        EXPECT_EQ(runs_from(1), runs);
+        expect_captions({{c.bonus, 32, 180, 180},
+                         {c.time, 40, 180, 180},
+                         {c.total, 48, 180, 180},
+                         LATER_LEVEL_CAPTIONS[0],
+                         LATER_LEVEL_CAPTIONS[1]});
         // The bonus lines point at the buffers themselves, not at copies.
         EXPECT_EQ(entity_pool[1 + 1 + 20 + 23].text, bonus_text);
         EXPECT_EQ(entity_pool[1 + 1 + 20 + 23 + 1].text, time_text);

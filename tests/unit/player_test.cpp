@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The ship: trigger latch, weapon limits, the intro, moving and clamping, losing a
-// ship and coming back, and the three explosions of a kill.
+// ship and coming back.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "world/effects.h"
 #include "world/entity_pool.h"
 #include "world/kind_behaviours.h"
 #include "world/threat_map.h"
@@ -142,17 +141,22 @@ TEST_F(Player, TheIntroBlocksTheTriggerAndReleasesTheLatch) {
     }
 }
 
-TEST_F(Player, TheDemoPullsItsTriggerWhenRandomAbove30Of60) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+// The demo pulls its trigger on 29 chances in 60, drawn anew each frame: over
+// many fresh ships about 48 in 100 fire at once.
+TEST_F(Player, TheDemoPullsItsTriggerOn29ChancesIn60) {
+    constexpr std::int32_t SHIPS = 30000;  // about 14500 shots, give or take 87
+    std::int32_t fired = 0;
+    std::srand(1);
+    for (std::int32_t i = 0; i < SHIPS; ++i) {
         reset_world_for_test();
         game.mode = MODE_DEMO;
-        std::srand(seed);
-        const bool pressed = std::rand() % 60 > 30;
         Entity& ship = place_ship(118, 144);
-        std::srand(seed);
         update_player(ship);
-        EXPECT_EQ(game.shots_fired, pressed ? 1 : 0) << seed;
+        ASSERT_LE(game.shots_fired, 1);
+        fired += game.shots_fired;
     }
+    EXPECT_GT(fired, 14250);  // 28 in 60 gives 14000, 30 in 60 gives 15000
+    EXPECT_LT(fired, 14750);
 }
 
 TEST_F(Player, TheDemoRecentresDuringTheIntro) {
@@ -286,30 +290,6 @@ TEST_F(Player, LosingAShipOnLevelOneStartsANewGame) {
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.game_over, 0);
     EXPECT_EQ(game.hostiles_left, 15);
-}
-
-TEST_F(Player, ThreeExplosionsLandOnAGridAroundTheTargetInDrawOrder) {
-    std::srand(7);
-    std::int32_t want[3][3];
-    for (auto& w : want) {
-        const std::int32_t ox = std::rand() % 3;
-        const std::int32_t oy = std::rand() % 3;
-        const std::int32_t t = std::rand() % 48;
-        w[0] = 60 - 4 + 4 * ox;
-        w[1] = 80 - 4 + 4 * oy;
-        w[2] = t;
-    }
-    const int after = std::rand();
-    std::srand(7);
-    spawn_explosions(60, 80);
-    for (std::int32_t i = 0; i < 3; ++i) {
-        const Entity& e = entity_pool[i];
-        EXPECT_EQ(e.kind, KIND_EXPLOSION);
-        EXPECT_EQ(e.x, want[i][0]);
-        EXPECT_EQ(e.y, want[i][1]);
-        EXPECT_EQ(e.timer, want[i][2]);
-    }
-    EXPECT_EQ(std::rand(), after);
 }
 
 }  // namespace

@@ -44,6 +44,21 @@ bool parse_range(const std::string& word, InputRange& r) {
     return parse_frame(word.substr(dash + 1), r.last) && r.first <= r.last;
 }
 
+// After the range: "every P for H", or nothing. word comes in holding the line's
+// word after the range and leaves holding the first word after the repeat, or
+// nothing. False when the repeat's words are there but wrong.
+bool parse_repeat(std::istringstream& words, std::string& word, InputRange& r) {
+    if (word != "every") {
+        return true;
+    }
+    std::string period, for_word, held;
+    words >> period >> for_word >> held;
+    word.clear();
+    words >> word;
+    return parse_frame(period, r.period) && for_word == "for" && parse_frame(held, r.held) &&
+           r.held >= 1 && r.held <= r.period;
+}
+
 }  // namespace
 
 bool read_input_script(const std::string& path, std::vector<InputRange>& out, std::string& error) {
@@ -66,7 +81,12 @@ bool read_input_lines(const std::vector<std::string>& lines, const std::string& 
             return false;
         }
         std::string name;
-        while (words >> name) {
+        words >> name;
+        if (!parse_repeat(words, name, r)) {
+            error = where + "bad repeat, not 'every PERIOD for HELD' with 1 <= HELD <= PERIOD";
+            return false;
+        }
+        for (; !name.empty(); name.clear(), words >> name) {
             bool known = false;
             for (const ButtonName& b : BUTTON_NAMES) {
                 if (name == b.name) {
@@ -86,25 +106,31 @@ bool read_input_lines(const std::vector<std::string>& lines, const std::string& 
 
 InputTimeline index_input(const std::vector<InputRange>& script) {
     InputTimeline timeline;
-    for (const InputRange& r : script) {
-        for (std::int32_t entry : r.entries) {
-            timeline.changes.push_back({r.first, entry, 1});
-            timeline.changes.push_back({r.last + 1, entry, -1});
-        }
+    timeline.script = script;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        timeline.changes.push({script[i].first, i, 1});
     }
-    std::stable_sort(timeline.changes.begin(), timeline.changes.end(),
-                     [](const InputTimeline::Change& a, const InputTimeline::Change& b) {
-                         return a.frame < b.frame;
-                     });
     timeline.holders.assign(BUTTON_STATE_SIZE, 0);
     return timeline;
 }
 
 void apply_input(InputTimeline& timeline, std::int64_t frame) {
-    while (timeline.next < timeline.changes.size() &&
-           timeline.changes[timeline.next].frame <= frame) {
-        const InputTimeline::Change& c = timeline.changes[timeline.next++];
-        timeline.holders[static_cast<std::size_t>(c.entry)] += c.held;
+    while (!timeline.changes.empty() && timeline.changes.top().frame <= frame) {
+        const InputTimeline::Change c = timeline.changes.top();
+        timeline.changes.pop();
+        const InputRange& r = timeline.script[c.range];
+        for (std::int32_t entry : r.entries) {
+            timeline.holders[static_cast<std::size_t>(entry)] += c.held;
+        }
+        // A press schedules its release and, for a repeat, the next press.
+        if (c.held > 0) {
+            const std::int64_t end = r.last + 1;
+            timeline.changes.push(
+                {r.period > 0 ? std::min(c.frame + r.held, end) : end, c.range, -1});
+            if (r.period > 0 && c.frame + r.period <= r.last) {
+                timeline.changes.push({c.frame + r.period, c.range, 1});
+            }
+        }
     }
     for (const ButtonName& b : BUTTON_NAMES)
         button_state[b.entry] = timeline.holders[static_cast<std::size_t>(b.entry)] > 0 ? 1 : 0;

@@ -34,11 +34,10 @@
 #include "core/entity.h"
 #include "core/game_state.h"
 #include "core/global_tables.h"
-#include "game/attract_modes.h"
+#include "frame_input.h"
 #include "game/score_table.h"
 #include "input_script.h"
 #include "invariants.h"
-#include "monkey.h"
 #include "numbers.h"
 #include "platform/frame.h"
 #include "platform/run_start.h"
@@ -235,6 +234,16 @@ bool parse(int argc, char** argv, Options& o) {
     return frames_given && seed_given;
 }
 
+FrameInput options_input(const Options& o, const std::vector<InputRange>& script) {
+    FrameInput input;
+    input.mash = o.mash;
+    input.mash_state = o.mash_seed;
+    input.scripted = o.bench_scene.empty();  // a bench scene plays by itself
+    input.endless_demo = o.endless_demo;
+    input.timeline = index_input(script);
+    return input;
+}
+
 // How a replay went so far: the next checkpoint, and the ones that differed.
 struct ReplayCheck {
     std::size_t next = 0;
@@ -331,10 +340,6 @@ int main(int argc, char** argv) {
             return usage(error.c_str());
         options.seed = replay.seed;
         options.frames = replay.frames;
-        options.endless_demo = replay.endless_demo;
-        options.mash = replay.mash;
-        options.mash_seed = replay.mash_seed;
-        script = replay.script;
         if (!enter_scratch_directory(error))
             return usage(error.c_str());
     }
@@ -349,7 +354,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     stop_on_signals();  // again: SDL takes them while it starts
-    InputTimeline timeline = index_input(script);
+    FrameInput input =
+        options.replay.empty() ? options_input(options, script) : replay_input(replay);
 
     if (!options.bench_scene.empty() && !reach_bench_scene(options.bench_scene.c_str())) {
         shut_down();
@@ -366,16 +372,7 @@ int main(int argc, char** argv) {
             shut_down();
             return end_by_signal();
         }
-        if (options.mash) {
-            mash_buttons(options.mash_seed);
-        } else if (options.bench_scene.empty()) {
-            apply_input(timeline, frame);
-        }
-        // The demo gives up its time limit and plays until its last ship is lost.
-        if (options.endless_demo && game.mode == MODE_DEMO && !game.game_over &&
-            game.mode_timer > 0) {
-            game.mode_timer = DEMO_FRAMES;
-        }
+        prepare_frame(input, frame);
         const auto windows = options.windows.equal_range(frame);
         for (auto it = windows.first; it != windows.second; ++it) {
             set_window_for_checks(it->second.factor, it->second.bits);

@@ -10,6 +10,8 @@
 //   mash M                 optional: random buttons from their own seed M
 //   hash FRAME HEX         the state hash expected after that frame; one or more
 //   FIRST-LAST BUTTON ...  buttons held, as in an input script (also FRAME BUTTON ...)
+//   FIRST-LAST every P for H BUTTON ...
+//                          buttons pressed again and again: held H frames of every P
 //
 // '#' starts a comment. The run starts from the built-in score table, whatever
 // table lies on disk.
