@@ -31,9 +31,7 @@ add_custom_target(web_data DEPENDS ${WEB_STAGED})
 set(WEB_COMPILE -sUSE_SDL=1)
 add_executable(zorvak7731
   src/platform/web_main.cpp src/platform/sdl_web_events.cpp
-  src/platform/sdl_web_video.cpp src/platform/sdl_startup.cpp src/platform/sdl_mixer.cpp
-  tools/icon/bmp_reader.cpp)
-target_include_directories(zorvak7731 PRIVATE tools)
+  src/platform/sdl_web_video.cpp src/platform/sdl_startup.cpp src/platform/sdl_mixer.cpp)
 target_compile_options(zorvak7731 PRIVATE ${WEB_COMPILE})
 target_link_libraries(zorvak7731 PRIVATE zorvak_logic)
 target_link_options(zorvak7731 PRIVATE ${WEB_COMPILE}

@@ -15,7 +15,7 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/sheet_layout.h"
-#include "icon/bmp_reader.h"
+#include "platform/bmp_reader.h"
 #include "platform/sdl_handles.h"
 #include "platform/video.h"
 #include "platform/window_scale.h"

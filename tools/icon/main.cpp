@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "bmp_reader.h"
 #include "core/sheet_layout.h"
+#include "platform/bmp_reader.h"
 
 namespace {
 
