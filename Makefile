@@ -66,9 +66,20 @@ web: build
 		-DZORVAK_HOST_DATA=$(abspath $(BUILD_DIR))/data >/dev/null
 	$(EMENV) cmake --build $(WEB_DIR) -j $(JOBS)
 
+# Only the page's files (build-web/site/), never the build tree around them.
 serve-web: web
 	@echo "The game is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
-	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)/site
+
+# --- The page as an HTML5 upload for game hosting sites ---------------------------
+# dist/zorvak7731-VERSION-web.zip: the site's files, index.html at its root.
+.PHONY: web-release
+WEB_VERSION = $(shell sed -n 's/^project.zorvak7731 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+web-release: web
+	mkdir -p dist
+	rm -f dist/zorvak7731-$(WEB_VERSION)-web.zip
+	cd $(WEB_DIR)/site && zip -X -q $(abspath dist)/zorvak7731-$(WEB_VERSION)-web.zip *
+	@echo "dist/zorvak7731-$(WEB_VERSION)-web.zip"
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR)

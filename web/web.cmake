@@ -28,7 +28,9 @@ foreach(track title zorvak score)
 endforeach()
 add_custom_target(web_data DEPENDS ${WEB_STAGED})
 
-set(WEB_COMPILE -sUSE_SDL=1)
+# Built for size: what the page transfers is its first cost.
+set(WEB_COMPILE -sUSE_SDL=1 -Oz)
+target_compile_options(zorvak_logic PRIVATE -Oz)
 add_executable(zorvak7731
   src/platform/web_main.cpp src/platform/sdl_web_events.cpp
   src/platform/sdl_web_video.cpp src/platform/sdl_startup.cpp src/platform/sdl_mixer.cpp)
@@ -36,7 +38,7 @@ target_compile_options(zorvak7731 PRIVATE ${WEB_COMPILE})
 target_link_libraries(zorvak7731 PRIVATE zorvak_logic)
 target_link_options(zorvak7731 PRIVATE ${WEB_COMPILE}
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/stage/data@/data"
-  -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1
+  -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1 -sLZ4=1
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']")
 add_dependencies(zorvak7731 web_data)
 set_property(TARGET zorvak7731 APPEND PROPERTY LINK_DEPENDS ${WEB_STAGED})
@@ -50,9 +52,20 @@ foreach(file index.html page.js)
   list(APPEND WEB_PAGE ${CMAKE_BINARY_DIR}/${file})
 endforeach()
 add_custom_target(web_page ALL DEPENDS ${WEB_PAGE})
+
+# The site: the page's files alone, in site/, which make serve-web serves and
+# make web-release packs; never the build tree around them.
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB_SITE_FILES index.html page.js zorvak7731.js zorvak7731.wasm zorvak7731.data)
+add_custom_target(web_site ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_SITE_FILES} ${WEB_SITE}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(web_site web_page zorvak7731)
 add_custom_target(web_report ALL
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/report-size.sh ${CMAKE_BINARY_DIR})
-add_dependencies(web_report web_page zorvak7731)
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/report-size.sh ${WEB_SITE})
+add_dependencies(web_report web_site)
 
 # The simulator for node, in one file: the same game as on x86-64, seed for seed.
 file(GLOB WEB_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)

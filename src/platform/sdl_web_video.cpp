@@ -3,7 +3,8 @@
 // its own and copies a whole canvas back into memory after each blit, and it
 // cannot honour a colour key; so here the sprite sheet, the canvas and the screen
 // are plain pixel arrays, drawn with the same magenta key and clipping as SDL's
-// blits, and the screen reaches the page as one picture per presented frame.
+// blits. A presented frame waits for the browser's next display refresh, which
+// puts only the rows that changed on the page's canvas.
 #include <SDL/SDL.h>
 #include <emscripten.h>
 
@@ -18,6 +19,7 @@
 #include "platform/bmp_reader.h"
 #include "platform/sdl_handles.h"
 #include "platform/video.h"
+#include "platform/web_screen.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -107,20 +109,55 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
     }
 }
 
+// The screen as the page shows it: bytes R, G, B, A in memory order, as the
+// canvas takes them. Made once, at the screen's opening.
+std::vector<std::uint32_t> page_pixels;
+bool screen_due = false;  // a frame was presented since the page was last drawn
+
+// Brings one row of the page's pixels up to date; true when it changed.
+bool convert_row_if_changed(std::int32_t y) {
+    const std::size_t at = static_cast<std::size_t>(y) * SCREEN_WIDTH;
+    bool changed = false;
+    for (std::size_t i = at; i < at + SCREEN_WIDTH; ++i) {
+        const std::uint32_t c = screen.px[i];
+        const std::uint32_t rgba =
+            0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        changed = changed || page_pixels[i] != rgba;
+        page_pixels[i] = rgba;
+    }
+    return changed;
+}
+
+// Puts rows [first, first + rows) of the page's pixels on the canvas. The image
+// over the program's memory is made again only when that memory has grown.
+void put_rows(std::int32_t first, std::int32_t rows) {
+    EM_ASM(
+        {
+            var image = Module.zorvakImage;
+            if (!image || image.data.buffer != HEAPU8.buffer) {
+                image =
+                    new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4), $1, $2);
+                Module.zorvakImage = image;
+                Module.zorvakContext = Module.canvas.getContext('2d');
+            }
+            Module.zorvakContext.putImageData(image, 0, 0, 0, $3, $1, $4);
+        },
+        page_pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT, first, rows);
+}
+
 }  // namespace
 
 SDL_Joystick* joystick = nullptr;
 
 bool open_video() {
-    // The page's script owns the canvas; the whole frame is written at each
-    // unlock, so neither reading it back nor forcing its alpha is needed.
+    // The canvas is drawn here, never through the surface: SDL need not read it
+    // back or force its alpha.
     EM_ASM({
         SDL.defaults.copyOnLock = false;
         SDL.defaults.discardOnLock = true;
         SDL.defaults.opaqueFrontBuffer = false;
     });
     window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_SWSURFACE);
-    joystick = SDL_JoystickOpen(0);
     if (window == nullptr) {
         std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
                     SDL_GetError());
@@ -129,6 +166,8 @@ bool open_video() {
     screen.w = SCREEN_WIDTH;
     screen.h = SCREEN_HEIGHT;
     screen.px.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    // Not a colour the screen can hold: the first frame is drawn whole.
+    page_pixels.assign(screen.px.size(), 0);
     std::string why;
     if (!say_if_missing(read_picture("data/graphics.bmp", sprite_sheet, why), "data/graphics.bmp",
                         why) ||
@@ -172,17 +211,25 @@ void present_canvas() {
         return;
     }
     copy_rect(canvas, 0, 0, screen, 0, CANVAS_TOP, canvas.w, canvas.h, canvas_keyed);
-    if (SDL_LockSurface(window) != 0) {
+    screen_due = true;
+}
+
+void show_due_screen() {
+    if (!screen_due || window == nullptr) {
         return;
     }
-    // The page's pixels are bytes R, G, B, A in memory order.
-    auto* out = static_cast<std::uint32_t*>(window->pixels);
-    for (std::size_t i = 0; i < screen.px.size(); ++i) {
-        const std::uint32_t c = screen.px[i];
-        out[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    screen_due = false;
+    std::int32_t y = 0;
+    while (y < SCREEN_HEIGHT) {
+        if (!convert_row_if_changed(y)) {
+            ++y;
+            continue;
+        }
+        const std::int32_t first = y;
+        while (++y < SCREEN_HEIGHT && convert_row_if_changed(y)) {
+        }
+        put_rows(first, y - first);
     }
-    SDL_UnlockSurface(window);
-    SDL_Flip(window);
 }
 
 bool save_screen(const char*) {
@@ -193,4 +240,6 @@ void free_pictures() {
     sprite_sheet = Picture{};
     canvas = Picture{};
     screen = Picture{};
+    page_pixels = std::vector<std::uint32_t>{};
+    screen_due = false;
 }

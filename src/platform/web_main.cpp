@@ -13,6 +13,7 @@
 #include "platform/frame.h"
 #include "platform/run_seed.h"
 #include "platform/startup.h"
+#include "platform/web_screen.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void run_due_frames() {
     while (game.frames_due > 0 && !game.quit) {
         run_frame();
     }
+    show_due_screen();
     if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
         emscripten_cancel_main_loop();
         save_scores();  // as at the desktop's end; the page then keeps the table
@@ -30,10 +32,29 @@ void run_due_frames() {
 
 }  // namespace
 
-// The page was hidden: the same pause as a desktop window losing the focus. It
-// is never withdrawn, since no frame runs while the page is hidden.
-extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_page_hidden() {
-    request_focus_pause();
+// The page lost the focus or was hidden: the same pause as a desktop window
+// losing the focus. The focus coming back before a frame could act on its loss
+// withdraws it, as on the desktop.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_page_focus(std::int32_t focused) {
+    if (focused != 0) {
+        withdraw_focus_pause();
+    } else {
+        request_focus_pause();
+    }
+}
+
+// Pads reach the game as the desktop's first pad does: the page reads them
+// through the browser's Gamepad API (any pad, plugged in at any time) and hands
+// on the changes of button 0 (fire) and 1 (pause), the d-pad as the hat and the
+// left stick as the first two axes.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_pad_button(std::int32_t button, std::int32_t down) {
+    joy_button_event(button, down != 0, ControlLayout::DESKTOP);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_pad_hat(std::int32_t bits) {
+    joy_hat_event(0, bits, ControlLayout::DESKTOP);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_pad_axis(std::int32_t axis, std::int32_t value) {
+    joy_axis_event(axis, value, ControlLayout::DESKTOP);
 }
 
 // The on-screen stick and buttons press the handheld's own entries, the stick's
