@@ -38,12 +38,19 @@
     }
   }
 
+  // The file's node, looked up in its folder's own entries: this runs after
+  // every display refresh, and a whole path lookup costs more than the frame.
+  let dataFolder = null;
   function currentNode() {
-    try {
-      return FS.lookupPath(SCORES_PATH).node;
-    } catch (e) {
-      return null;
+    if (dataFolder === null) {
+      try {
+        dataFolder = FS.lookupPath(SCORES_PATH.slice(0, SCORES_PATH.lastIndexOf('/'))).node;
+      } catch (e) {
+        return null;
+      }
     }
+    const node = dataFolder.contents[SCORES_PATH.slice(SCORES_PATH.lastIndexOf('/') + 1)];
+    return node === undefined ? null : node;
   }
 
   // The stored table into the game's file, as another game's save on the
@@ -279,42 +286,51 @@
   // a page has nothing to quit to. Only changes are handed on.
   const PAD_HAT = [[12, 1], [15, 2], [13, 4], [14, 8]]; // d-pad button, hat bit
   const padSent = { fire: false, pause: false, hat: 0, x: 0, y: 0 };
-  function padState() {
-    const now = { fire: false, pause: false, hat: 0, x: 0, y: 0 };
-    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
-    for (const pad of pads) {
+  const padNow = { fire: false, pause: false, hat: 0, x: 0, y: 0 };
+  // Browsers name a pad only once a button of it was pressed, by this event:
+  // until then there is nothing to read.
+  let padsSeen = false;
+  const held = (pad, i) => !!pad.buttons[i] && pad.buttons[i].pressed;
+  const axis = (pad, i) => Math.max(-32767, Math.min(32767, Math.round((pad.axes[i] || 0) * 32767)));
+  function readPadState() {
+    padNow.fire = padNow.pause = false;
+    padNow.hat = padNow.x = padNow.y = 0;
+    if (!padsSeen) return;
+    const pads = navigator.getGamepads();
+    for (let i = 0; i < pads.length; ++i) {
+      const pad = pads[i];
       if (!pad || !pad.connected) continue;
-      const held = (i) => !!pad.buttons[i] && pad.buttons[i].pressed;
-      now.fire = now.fire || held(0);
-      now.pause = now.pause || held(1) || held(9);
-      for (const [button, bit] of PAD_HAT) if (held(button)) now.hat |= bit;
-      const axis = (i) => Math.max(-32767, Math.min(32767, Math.round((pad.axes[i] || 0) * 32767)));
-      if (now.x === 0) now.x = axis(0);
-      if (now.y === 0) now.y = axis(1);
+      padNow.fire = padNow.fire || held(pad, 0);
+      padNow.pause = padNow.pause || held(pad, 1) || held(pad, 9);
+      for (let d = 0; d < PAD_HAT.length; ++d) if (held(pad, PAD_HAT[d][0])) padNow.hat |= PAD_HAT[d][1];
+      if (padNow.x === 0) padNow.x = axis(pad, 0);
+      if (padNow.y === 0) padNow.y = axis(pad, 1);
     }
-    return now;
   }
   function readPads() {
-    const now = padState();
-    if (now.fire !== padSent.fire) Module._zorvak_pad_button(0, now.fire ? 1 : 0);
-    if (now.pause !== padSent.pause) Module._zorvak_pad_button(1, now.pause ? 1 : 0);
-    if (now.hat !== padSent.hat) Module._zorvak_pad_hat(now.hat);
-    if (now.x !== padSent.x) Module._zorvak_pad_axis(0, now.x);
-    if (now.y !== padSent.y) Module._zorvak_pad_axis(1, now.y);
-    Object.assign(padSent, now);
+    readPadState();
+    if (padNow.fire !== padSent.fire) Module._zorvak_pad_button(0, padNow.fire ? 1 : 0);
+    if (padNow.pause !== padSent.pause) Module._zorvak_pad_button(1, padNow.pause ? 1 : 0);
+    if (padNow.hat !== padSent.hat) Module._zorvak_pad_hat(padNow.hat);
+    if (padNow.x !== padSent.x) Module._zorvak_pad_axis(0, padNow.x);
+    if (padNow.y !== padSent.y) Module._zorvak_pad_axis(1, padNow.y);
+    Object.assign(padSent, padNow);
   }
   // Before the start a pad's button starts the game as a key does; the pad then
   // counts as held, so that the starting press is not a press in the game too.
   function watchPadsForStart() {
     if (page.running) return;
-    const now = padState();
-    if (now.fire || now.pause) {
-      Object.assign(padSent, now);
+    readPadState();
+    if (padNow.fire || padNow.pause) {
+      Object.assign(padSent, padNow);
       wantStart();
     }
     requestAnimationFrame(watchPadsForStart);
   }
-  requestAnimationFrame(watchPadsForStart);
+  window.addEventListener('gamepadconnected', () => {
+    if (!padsSeen && !page.running) requestAnimationFrame(watchPadsForStart);
+    padsSeen = true;
+  });
 
   document.getElementById('full').addEventListener('click', (event) => {
     event.currentTarget.blur();

@@ -3,11 +3,13 @@
 // its own and copies a whole canvas back into memory after each blit, and it
 // cannot honour a colour key; so here the sprite sheet, the canvas and the screen
 // are plain pixel arrays, drawn with the same magenta key and clipping as SDL's
-// blits. A presented frame waits for the browser's next display refresh, which
-// puts only the rows that changed on the page's canvas.
+// blits. A presented frame that changed rows of the screen asks for the
+// browser's next display refresh, which puts only those rows on the page's
+// canvas; a screen that does not change asks for nothing.
 #include <SDL/SDL.h>
 #include <emscripten.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -110,12 +112,14 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
 }
 
 // The screen as the page shows it: bytes R, G, B, A in memory order, as the
-// canvas takes them. Made once, at the screen's opening.
+// canvas takes them, with the rows changed since the page was last drawn. Made
+// once, at the screen's opening.
 std::vector<std::uint32_t> page_pixels;
-bool screen_due = false;  // a frame was presented since the page was last drawn
+std::array<bool, SCREEN_HEIGHT> row_changed{};
+bool screen_due = false;  // a presented frame changed rows the page has not drawn
 
-// Brings one row of the page's pixels up to date; true when it changed.
-bool convert_row_if_changed(std::int32_t y) {
+// Brings one row of the page's pixels up to the screen; true when it changed.
+bool convert_row(std::int32_t y) {
     const std::size_t at = static_cast<std::size_t>(y) * SCREEN_WIDTH;
     bool changed = false;
     for (std::size_t i = at; i < at + SCREEN_WIDTH; ++i) {
@@ -156,6 +160,9 @@ bool open_video() {
         SDL.defaults.copyOnLock = false;
         SDL.defaults.discardOnLock = true;
         SDL.defaults.opaqueFrontBuffer = false;
+        Module.zorvakShowScreen = function() {
+            Module._zorvak_show_screen();
+        };
     });
     window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_SWSURFACE);
     if (window == nullptr) {
@@ -211,7 +218,17 @@ void present_canvas() {
         return;
     }
     copy_rect(canvas, 0, 0, screen, 0, CANVAS_TOP, canvas.w, canvas.h, canvas_keyed);
-    screen_due = true;
+    bool changed = false;
+    for (std::int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+        if (convert_row(y)) {
+            row_changed[static_cast<std::size_t>(y)] = true;
+            changed = true;
+        }
+    }
+    if (changed && !screen_due) {
+        screen_due = true;
+        EM_ASM({ requestAnimationFrame(Module.zorvakShowScreen); });
+    }
 }
 
 void show_due_screen() {
@@ -219,16 +236,19 @@ void show_due_screen() {
         return;
     }
     screen_due = false;
-    std::int32_t y = 0;
-    while (y < SCREEN_HEIGHT) {
-        if (!convert_row_if_changed(y)) {
-            ++y;
-            continue;
+    // One put from the first changed row to the last: each put costs the page
+    // far more than the rows between two changes.
+    std::int32_t first = SCREEN_HEIGHT;
+    std::int32_t last = -1;
+    for (std::int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+        if (row_changed[static_cast<std::size_t>(y)]) {
+            row_changed[static_cast<std::size_t>(y)] = false;
+            first = first < y ? first : y;
+            last = y;
         }
-        const std::int32_t first = y;
-        while (++y < SCREEN_HEIGHT && convert_row_if_changed(y)) {
-        }
-        put_rows(first, y - first);
+    }
+    if (last >= first) {
+        put_rows(first, last - first + 1);
     }
 }
 
@@ -241,5 +261,6 @@ void free_pictures() {
     canvas = Picture{};
     screen = Picture{};
     page_pixels = std::vector<std::uint32_t>{};
+    row_changed.fill(false);
     screen_due = false;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The program's entry in a web page. The page calls main after the player's first
-// key or touch, which lets the browser start the sound. The browser then calls
-// back once per display refresh; each call runs every frame that is due through
-// the same frame body as the desktop, so the game keeps its 14 ms frames at any
-// refresh rate, and never waits.
+// key, touch or pad press, which lets the browser start the sound. A timer then
+// calls back at the frame's pace; each call runs every frame that is due through
+// the same frame body as the desktop, so the game keeps its 14 ms frames however
+// the browser's timers and display refreshes fall.
 #include <emscripten.h>
 
 #include "core/game_state.h"
@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/events.h"
 #include "platform/frame.h"
+#include "platform/pacing.h"
 #include "platform/run_seed.h"
 #include "platform/startup.h"
 #include "platform/web_screen.h"
@@ -22,7 +23,6 @@ void run_due_frames() {
     while (game.frames_due > 0 && !game.quit) {
         run_frame();
     }
-    show_due_screen();
     if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
         emscripten_cancel_main_loop();
         save_scores();  // as at the desktop's end; the page then keeps the table
@@ -57,6 +57,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_pad_axis(std::int32_t axis, std::int
     joy_axis_event(axis, value, ControlLayout::DESKTOP);
 }
 
+// The browser's display refresh after a presented frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_show_screen() {
+    show_due_screen();
+}
+
 // The on-screen stick and buttons press the handheld's own entries, the stick's
 // diagonals included.
 extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std::int32_t down) {
@@ -67,6 +72,9 @@ int main(int, char**) {
     if (const std::int32_t status = begin_run(run_seed()); status != 0) {
         return status;
     }
+    // Woken by a timer at the frame's pace, not by every display refresh: a
+    // refresh is asked for only when a frame changed the screen.
     emscripten_set_main_loop(run_due_frames, 0, 0);
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, FRAME_MS);
     return 0;
 }
