@@ -71,6 +71,9 @@ serve-web: web
 	@echo "The game is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
 	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)/site
 
+# The benchmark measures the web page too.
+bench: web
+
 # --- The page as an HTML5 upload for game hosting sites ---------------------------
 # dist/zorvak7731-VERSION-web.zip: the site's files, index.html at its root.
 .PHONY: web-release
