@@ -75,14 +75,13 @@ serve-web: web
 bench: web
 
 # --- The page as an HTML5 upload for game hosting sites ---------------------------
-# dist/zorvak7731-VERSION-web.zip: the site's files, index.html at its root.
+# dist/zorvak7731-VERSION-web.zip: the site's files, index.html at its root
+# (make web packs it into build-web/).
 .PHONY: web-release
-WEB_VERSION = $(shell sed -n 's/^project.zorvak7731 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 web-release: web
 	mkdir -p dist
-	rm -f dist/zorvak7731-$(WEB_VERSION)-web.zip
-	cd $(WEB_DIR)/site && zip -X -q $(abspath dist)/zorvak7731-$(WEB_VERSION)-web.zip *
-	@echo "dist/zorvak7731-$(WEB_VERSION)-web.zip"
+	cp $(WEB_DIR)/zorvak7731-*-web.zip dist/
+	@ls dist/zorvak7731-*-web.zip
 
 clean:
 	rm -rf $(BUILD_DIR) $(WEB_DIR)

@@ -174,10 +174,17 @@
       const seed = new URLSearchParams(location.search).get('seed');
       if (seed !== null) Module.ENV.ZORVAK_SEED = seed;
     }],
+    // The loader's word on the files: "Downloading data... (done/total)".
+    setStatus: (text) => {
+      const bar = document.getElementById('loading');
+      const done = /\((\d+)\/(\d+)\)/.exec(text);
+      if (done && Number(done[2]) > 0) bar.value = Number(done[1]) / Number(done[2]);
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onRuntimeInitialized: () => {
       page.readyAt = performance.now();
+      document.getElementById('loading').style.display = 'none';
       start();
     },
     preMainLoop: () => {
@@ -400,6 +407,10 @@
   }
 
   if ('ontouchstart' in window || navigator.maxTouchPoints > 0) setUpTouch();
+  // A frame without allow="fullscreen" cannot have the full screen: no button.
+  if (!document.fullscreenEnabled) document.getElementById('full').style.display = 'none';
+  // After one visit the page and the game load with no network.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
   // A new devicePixelRatio (browser zoom, another screen) changes the fit too.
   const watchRatio = () => {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {

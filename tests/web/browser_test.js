@@ -9,7 +9,9 @@
 // unfocused page pausing and silenced, size and first-frame goals), keys (the
 // browser's keys left to it), pad (a pad plugged in late, a pad press starting),
 // scale (the picture's factor and pixels at several sizes and pixel ratios),
-// touch (the controls beside the picture, the on-screen stick and fire), scores
+// touch (the controls beside the picture, the on-screen stick and fire),
+// offline (loading, cover, icons, installable, a reload with no network),
+// release (the upload's zip in a frame of another origin), scores
 // (a stored table through a reload onto the table screen; a damaged one ignored;
 // a seed in the address), tabs (tabs sharing the stored table, the end of a run
 // by a refused picture, storage that refuses the table).
@@ -26,7 +28,6 @@ const SHEET = path.join(dataDir, 'graphics.bmp');
 const TRANSFER_GOAL = 3 * 1024 * 1024;
 const FIRST_FRAME_GOAL_MS = 1000;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvak-web-'));
-let server = null;
 let browser = null;
 
 function fail(why) {
@@ -47,10 +48,12 @@ async function waitUntil(seconds, check) {
 }
 
 // python's server on a free port of 127.0.0.1 for the site alone, as `make serve-web` runs it.
-function startServer() {
+const servers = [];
+function startServer(dir = path.join(webDir, 'site')) {
   return new Promise((resolve, reject) => {
-    server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', path.join(webDir, 'site')], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', dir], { stdio: ['ignore', 'pipe', 'pipe'] });
+    servers.push(server);
     let seen = '';
     server.stdout.on('data', (chunk) => {
       seen += chunk;
@@ -299,6 +302,13 @@ async function session(url) {
   await expectShipMoves(page, () => page.keyboard.down('ArrowLeft'),
     () => page.keyboard.up('ArrowLeft'), -1, 'Left');
   await expectShot(page, () => tapKey(page, 'Control'), 'Ctrl');
+  // Each shot plays an effect, loaded anew: the browser's table of sounds must
+  // not keep an entry for every one played.
+  for (let i = 0; i < 16; ++i) await tapKey(page, 'Control');
+  await sleep(1500);
+  const sounds = await page.evaluate(() => SDL.audios.length);
+  if (sounds > 10) fail(`the table of sounds holds ${sounds} entries after 16 shots`);
+  ok(`the table of sounds holds ${sounds} entries after 16 shots`);
 
   await tapKey(page, 'Backspace');
   await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
@@ -798,7 +808,95 @@ async function tabs(url) {
   ok('no console message and no failed request');
 }
 
-const scenarios = { session, keys, pad, scale, touch, scores, tabs };
+// The first visit shows the loading bar and the cover, registers the service
+// worker and makes the page installable; a reload with no network then plays.
+async function offline(url) {
+  const page = await openPage(url);
+  const before = await page.evaluate(() => ({
+    loading: document.getElementById('loading') !== null,
+    cover: document.getElementById('cover').naturalWidth,
+    icon: document.querySelector('link[rel=icon]').href,
+  }));
+  if (!before.loading || before.cover !== 320 || !before.icon.endsWith('icon-32.png')) {
+    fail(`no loading bar, cover or icon: ${JSON.stringify(before)}`);
+  }
+  await waitUntil(10, () => page.evaluate(() => window.zorvakPage.readyAt !== null));
+  if (await page.$eval('#loading', (e) => getComputedStyle(e).display !== 'none')) {
+    fail('the loading bar stays once the game is loaded');
+  }
+  ok('a loading bar until the game is loaded, the title screen as the cover, our icon');
+  if (!(await waitUntil(20, () => page.evaluate(async () => {
+    const worker = await navigator.serviceWorker.getRegistration();
+    return !!worker && !!worker.active && !!navigator.serviceWorker.controller;
+  })))) {
+    await page.reload({ waitUntil: 'load' });
+  }
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
+  ok('Chromium finds the page installable');
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await tapKey(page, 'Enter');
+  if (!(await waitUntil(10, () => showsPicture(page, 'splash.bmp')))) fail('no game after a reload offline');
+  ok('with no network the page reloads and the game starts');
+}
+
+// The zip for game hosting sites, unpacked and served on one origin, in a
+// frame of a page on another origin without allow="fullscreen": everything
+// it loads comes from its own folder, and the game starts in the frame.
+async function release() {
+  const zips = fs.readdirSync(webDir).filter((f) => /^zorvak7731-.*-web\.zip$/.test(f));
+  if (zips.length !== 1) fail(`not one zip in ${webDir}: ${zips}`);
+  const unpacked = path.join(work, 'upload');
+  const unzip = spawnSync('unzip', ['-q', path.join(webDir, zips[0]), '-d', unpacked]);
+  if (unzip.status !== 0) fail('the zip does not unpack');
+  if (!fs.existsSync(path.join(unpacked, 'index.html'))) fail('no index.html at the root of the zip');
+  const html = fs.readFileSync(path.join(unpacked, 'index.html'), 'utf8');
+  const absolute = [...html.matchAll(/(?:src|href)="([^"]*)"/g)].map((m) => m[1])
+    .filter((u) => u.startsWith('/') || /^[a-z]+:/.test(u));
+  if (absolute.length) fail(`index.html names ${absolute.join(', ')}`);
+  ok(`${zips[0]}: index.html at its root, relative paths only`);
+  const game = await startServer(unpacked);
+  const host = await startServer(work);
+  fs.writeFileSync(path.join(work, 'host.html'),
+    `<!DOCTYPE html><link rel="icon" href="data:,"><body style="margin:0"><iframe src="${game}index.html" width="800" height="600"></iframe>`);
+  const page = await openPage(`${host}host.html`);
+  const requested = [];
+  page.on('request', (r) => requested.push(r.url()));
+  const frame = await waitFrame(page);
+  await frame.waitForFunction(() => window.zorvakPage && window.zorvakPage.readyAt !== null);
+  if (await frame.$eval('#full', (e) => getComputedStyle(e).display !== 'none')) {
+    fail('a full screen button in a frame that may not have the full screen');
+  }
+  ok('no full screen button in a frame without allow="fullscreen"');
+  await page.click('iframe');
+  await tapKey(page, 'Enter');
+  if (!(await waitUntil(10, () => frame.evaluate(() => window.zorvakPage.running)))) {
+    fail('the game did not start in the frame');
+  }
+  const lit = await waitUntil(10, () => frame.evaluate(() => {
+    const d = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 0) return true;
+    return false;
+  }));
+  if (!lit) fail('the frame shows no picture');
+  const elsewhere = requested.filter((u) => !u.startsWith(game) && !u.startsWith(host));
+  if (elsewhere.length) fail(`requests elsewhere: ${elsewhere.join(', ')}`);
+  noProblems(page);
+  ok('the game plays in a frame of another origin, loading only its own files');
+}
+
+async function waitFrame(page) {
+  for (let i = 0; i < 100; ++i) {
+    const frame = page.frames().find((f) => f !== page.mainFrame());
+    if (frame) return frame;
+    await sleep(100);
+  }
+  return fail('no frame');
+}
+
+const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs };
 
 (async () => {
   let status = 0;
@@ -812,7 +910,7 @@ const scenarios = { session, keys, pad, scale, touch, scores, tabs };
     status = 1;
   } finally {
     if (browser) await browser.close().catch(() => {});
-    if (server) server.kill();
+    for (const server of servers) server.kill();
     fs.rmSync(work, { recursive: true, force: true });
   }
   process.exit(status);
