@@ -133,7 +133,6 @@
     const snap = (v) => Math.max(0, Math.floor(v * ratio)) / ratio;
     return { scale, left: snap((width - w) / 2), top: snap(top), width: w, height: h };
   }
-  window.zorvakPlacePicture = placePicture;
 
   function fit() {
     const area = document.getElementById('game');
@@ -143,7 +142,6 @@
     // the screen opens, and the page's choice must win over it.
     const root = document.documentElement.style;
     for (const name of ['left', 'top', 'width', 'height']) root.setProperty(`--${name}`, `${at[name]}px`);
-    page.scale = at.scale;
   }
 
   function start() {

@@ -304,11 +304,11 @@ async function session(url) {
   await expectShot(page, () => tapKey(page, 'Control'), 'Ctrl');
   // Each shot plays an effect, loaded anew: the browser's table of sounds must
   // not keep an entry for every one played.
-  for (let i = 0; i < 16; ++i) await tapKey(page, 'Control');
+  for (let i = 0; i < 24; ++i) await tapKey(page, 'Control');
   await sleep(1500);
   const sounds = await page.evaluate(() => SDL.audios.length);
-  if (sounds > 10) fail(`the table of sounds holds ${sounds} entries after 16 shots`);
-  ok(`the table of sounds holds ${sounds} entries after 16 shots`);
+  if (sounds > 10) fail(`the table of sounds holds ${sounds} entries after 24 shots`);
+  ok(`the table of sounds holds ${sounds} entries after 24 shots`);
 
   await tapKey(page, 'Backspace');
   await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
