@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The page around the game: the start on the first key or touch (browsers start
-// sound only after one), the whole-factor scaling, full screen, the touch stick
-// and buttons, the pause when the page is hidden, and the score table kept in
-// the browser's storage, shared by every tab of the page.
+// The page around the game: the start on the first key, touch or pad press
+// (browsers start sound only after one), only the game's own keys taken, the
+// scaling by whole device pixels, full screen, the touch stick and buttons beside
+// the picture, pads through the Gamepad API, the pause and silence while the page
+// is unseen, and the score table kept in the browser's storage, shared by every
+// tab of the page.
 'use strict';
 
 // All but Module stays inside: the game's script declares names of its own.
@@ -36,12 +38,19 @@
     }
   }
 
+  // The file's node, looked up in its folder's own entries: this runs after
+  // every display refresh, and a whole path lookup costs more than the frame.
+  let dataFolder = null;
   function currentNode() {
-    try {
-      return FS.lookupPath(SCORES_PATH).node;
-    } catch (e) {
-      return null;
+    if (dataFolder === null) {
+      try {
+        dataFolder = FS.lookupPath(SCORES_PATH.slice(0, SCORES_PATH.lastIndexOf('/'))).node;
+      } catch (e) {
+        return null;
+      }
     }
+    const node = dataFolder.contents[SCORES_PATH.slice(SCORES_PATH.lastIndexOf('/') + 1)];
+    return node === undefined ? null : node;
   }
 
   // The stored table into the game's file, as another game's save on the
@@ -98,15 +107,47 @@
     }
   }
 
+  // The touch controls take this much of a corner, in CSS pixels: the stick on
+  // the left, the two buttons on the right.
+  const CONTROLS_SIZE = 160;
+
+  // The picture's size and place in the page's area, in CSS pixels: the largest
+  // whole number of device pixels per game pixel that fits, with room for the
+  // touch controls beside or below it when there are any. An area too small for
+  // one device pixel a game pixel still shows the whole picture, smaller.
+  function placePicture(width, height, ratio, touch) {
+    const room = (w, h) => !touch || (width - w) / 2 >= CONTROLS_SIZE || height - h >= CONTROLS_SIZE;
+    let scale = Math.floor(Math.min((width * ratio) / 320, (height * ratio) / 240));
+    while (scale > 1 && !room((320 * scale) / ratio, (240 * scale) / ratio)) --scale;
+    let w = (320 * Math.max(scale, 1)) / ratio;
+    let h = (240 * Math.max(scale, 1)) / ratio;
+    if (scale < 1) {
+      const shrink = Math.min(width / 320, height / 240);
+      w = 320 * shrink;
+      h = 240 * shrink;
+    }
+    // Centred, or above the controls when they sit below it; on whole device
+    // pixels, so that no game pixel is split.
+    const besideRoom = (width - w) / 2 >= CONTROLS_SIZE;
+    const top = touch && !besideRoom ? Math.max(0, (height - CONTROLS_SIZE - h) / 2) : (height - h) / 2;
+    const snap = (v) => Math.max(0, Math.floor(v * ratio)) / ratio;
+    return { scale, left: snap((width - w) / 2), top: snap(top), width: w, height: h };
+  }
+
   function fit() {
     const area = document.getElementById('game');
-    const k = Math.max(1, Math.floor(Math.min(area.clientWidth / 320, area.clientHeight / 240)));
-    document.documentElement.style.setProperty('--k', k);
+    const touch = document.body.classList.contains('has-touch');
+    const at = placePicture(area.clientWidth, area.clientHeight, window.devicePixelRatio || 1, touch);
+    // Through the style sheet: the browser's SDL sets the canvas's own size when
+    // the screen opens, and the page's choice must win over it.
+    const root = document.documentElement.style;
+    for (const name of ['left', 'top', 'width', 'height']) root.setProperty(`--${name}`, `${at[name]}px`);
   }
 
   function start() {
     if (!wanted || page.running || page.readyAt === null) return;
     page.running = true;
+    document.body.classList.add('running');
     page.startAt = performance.now();
     readStoredScores();
     scoresNode = currentNode();
@@ -131,18 +172,27 @@
       const seed = new URLSearchParams(location.search).get('seed');
       if (seed !== null) Module.ENV.ZORVAK_SEED = seed;
     }],
+    // The loader's word on the files: "Downloading data... (done/total)".
+    setStatus: (text) => {
+      const bar = document.getElementById('loading');
+      const done = /\((\d+)\/(\d+)\)/.exec(text);
+      if (done && Number(done[2]) > 0) bar.value = Number(done[1]) / Number(done[2]);
+    },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onRuntimeInitialized: () => {
       page.readyAt = performance.now();
+      document.getElementById('loading').style.display = 'none';
       start();
     },
     preMainLoop: () => {
       readStoredScores();
+      readPads();
     },
     postMainLoop: () => {
       if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
       storeScoresIfSaved();
+      forgetFreedSounds();
     },
   };
 
@@ -150,48 +200,155 @@
     if (document.fullscreenElement) document.exitFullscreen();
   }
 
-  // Escape and Tab only leave full screen: a page has nothing to quit to.
-  window.addEventListener('keydown', (event) => {
+  // The game's own keys, by where they sit on the keyboard. Every other key, and
+  // these with Alt or the system key, stays the browser's: reload, zoom, find,
+  // developer tools, history. With Ctrl held (the fire key) the moving, firing
+  // and pausing keys are still the game's, but not P, = and -, which are then
+  // the browser's print and zoom.
+  const GAME_KEYS = new Set(['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
+    'ControlLeft', 'ControlRight', 'Space', 'Backspace']);
+  const GAME_KEYS_WITHOUT_CTRL = new Set(['KeyP', 'Equal', 'Minus', 'NumpadAdd', 'NumpadSubtract']);
+  function gamesKey(event) {
+    if (event.altKey || event.metaKey) return false;
+    if (GAME_KEYS.has(event.code)) return true;
+    return !event.ctrlKey && GAME_KEYS_WITHOUT_CTRL.has(event.code);
+  }
+
+  // Before the browser's SDL sees a key (it listens further in and takes every
+  // key it hears): keys not the game's go on to the browser untouched. Escape
+  // and Tab only leave full screen: a page has nothing to quit to; outside full
+  // screen they are the browser's too.
+  function sortKey(event) {
     if (event.key === 'Escape' || event.key === 'Tab') {
-      event.preventDefault();
       event.stopImmediatePropagation();
-      leaveFullscreen();
-      return;
+      if (document.fullscreenElement) {
+        event.preventDefault();
+        if (event.type === 'keydown') leaveFullscreen();
+      }
+    } else if (!gamesKey(event) && event.type !== 'keyup') {
+      event.stopImmediatePropagation();
     }
-    wantStart();
-  }, true);
-  window.addEventListener('keyup', (event) => {
-    if (event.key === 'Escape' || event.key === 'Tab') event.stopImmediatePropagation();
-  }, true);
+    if (event.type === 'keydown') wantStart();
+  }
+  for (const type of ['keydown', 'keyup', 'keypress']) window.addEventListener(type, sortKey, true);
   window.addEventListener('pointerdown', wantStart, true);
   window.addEventListener('touchstart', wantStart, true);
 
   // Not every first gesture lets a page start its sound (a touch only does when it
   // ends, a lone Shift never): the sound starts with the first one that does.
+  // While the page is hidden or has lost the focus, all sound is held.
+  // The focus is followed by its events: a page starts with it, and a player's
+  // key or touch means it is back.
+  let blurred = false;
+  const seen = () => document.visibilityState !== 'hidden' && !blurred;
   function resumeSound() {
-    if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'suspended') {
-      SDL.audioContext.resume().catch(() => {});
-    }
+    if (typeof SDL === 'undefined' || !SDL.audioContext) return;
+    if (seen() && SDL.audioContext.state === 'suspended') SDL.audioContext.resume().catch(() => {});
   }
   for (const type of ['keydown', 'keyup', 'pointerup', 'touchend', 'click']) {
     window.addEventListener(type, resumeSound, true);
   }
+
+  // Unseen (another tab, a minimised window, a click on the page around a
+  // frame): a running game pauses as a desktop window losing the focus does,
+  // and the sound is held until the player is back. The table is not stored
+  // here: only the game's saves are, or this tab's old table would replace the
+  // one another tab kept since.
+  function seenChanged() {
+    if (page.running) Module._zorvak_page_focus(seen() ? 1 : 0);
+    if (seen()) {
+      resumeSound();
+    } else if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'running') {
+      SDL.audioContext.suspend().catch(() => {});
+    }
+  }
+  window.addEventListener('blur', () => {
+    blurred = true;
+    seenChanged();
+  });
+  window.addEventListener('focus', () => {
+    blurred = false;
+    seenChanged();
+  });
+  for (const type of ['keydown', 'pointerdown']) {
+    window.addEventListener(type, () => {
+      blurred = false;
+    }, true);
+  }
+  document.addEventListener('visibilitychange', seenChanged);
+
+  // The browser's SDL keeps every sound it loaded in a table and only empties an
+  // entry when the game frees the sound: entries freed at the table's end are
+  // dropped, so that it does not grow by one for every effect played.
+  function forgetFreedSounds() {
+    const sounds = SDL.audios;
+    while (sounds.length > 1 && sounds[sounds.length - 1] === null) sounds.pop();
+  }
+
+  // Pads: every pad the browser knows, plugged in at any time, read once per
+  // display refresh. With the standard mapping the d-pad and the left stick
+  // move, button 0 fires, button 1 and Start (9) pause; Back does nothing, since
+  // a page has nothing to quit to. Only changes are handed on.
+  const PAD_HAT = [[12, 1], [15, 2], [13, 4], [14, 8]]; // d-pad button, hat bit
+  const padSent = { fire: false, pause: false, hat: 0, x: 0, y: 0 };
+  const padNow = { fire: false, pause: false, hat: 0, x: 0, y: 0 };
+  // Browsers name a pad only once a button of it was pressed, by this event:
+  // until then there is nothing to read.
+  let padsSeen = false;
+  const held = (pad, i) => !!pad.buttons[i] && pad.buttons[i].pressed;
+  const axis = (pad, i) => Math.max(-32767, Math.min(32767, Math.round((pad.axes[i] || 0) * 32767)));
+  function readPadState() {
+    padNow.fire = padNow.pause = false;
+    padNow.hat = padNow.x = padNow.y = 0;
+    if (!padsSeen) return;
+    const pads = navigator.getGamepads();
+    for (let i = 0; i < pads.length; ++i) {
+      const pad = pads[i];
+      if (!pad || !pad.connected) continue;
+      padNow.fire = padNow.fire || held(pad, 0);
+      padNow.pause = padNow.pause || held(pad, 1) || held(pad, 9);
+      for (let d = 0; d < PAD_HAT.length; ++d) if (held(pad, PAD_HAT[d][0])) padNow.hat |= PAD_HAT[d][1];
+      if (padNow.x === 0) padNow.x = axis(pad, 0);
+      if (padNow.y === 0) padNow.y = axis(pad, 1);
+    }
+  }
+  function readPads() {
+    readPadState();
+    if (padNow.fire !== padSent.fire) Module._zorvak_pad_button(0, padNow.fire ? 1 : 0);
+    if (padNow.pause !== padSent.pause) Module._zorvak_pad_button(1, padNow.pause ? 1 : 0);
+    if (padNow.hat !== padSent.hat) Module._zorvak_pad_hat(padNow.hat);
+    if (padNow.x !== padSent.x) Module._zorvak_pad_axis(0, padNow.x);
+    if (padNow.y !== padSent.y) Module._zorvak_pad_axis(1, padNow.y);
+    Object.assign(padSent, padNow);
+  }
+  // Before the start a pad's button starts the game as a key does; the pad then
+  // counts as held, so that the starting press is not a press in the game too.
+  function watchPadsForStart() {
+    if (page.running) return;
+    readPadState();
+    if (padNow.fire || padNow.pause) {
+      Object.assign(padSent, padNow);
+      wantStart();
+    }
+    requestAnimationFrame(watchPadsForStart);
+  }
+  window.addEventListener('gamepadconnected', () => {
+    if (!padsSeen && !page.running) requestAnimationFrame(watchPadsForStart);
+    padsSeen = true;
+  });
 
   document.getElementById('full').addEventListener('click', (event) => {
     event.currentTarget.blur();
     if (document.fullscreenElement) leaveFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
   });
+  // The keys' help over the picture, shown until the start and on demand.
+  document.getElementById('help').addEventListener('click', (event) => {
+    event.currentTarget.blur();
+    document.body.classList.toggle('help');
+  });
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
-
-  // Hidden like a desktop window losing the focus: a running game pauses. The
-  // table is not stored here: only the game's saves are, or this tab's old table
-  // would replace the one another tab kept since.
-  document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState !== 'hidden') return;
-    if (page.running) Module._zorvak_page_hidden();
-  });
 
   function press(entry, down) {
     if (page.running) Module._zorvak_touch_button(entry, down ? 1 : 0);
@@ -235,7 +392,7 @@
     for (const type of ['touchstart', 'touchmove', 'touchend', 'touchcancel']) {
       stick.addEventListener(type, follow, { passive: false });
     }
-    for (const [id, entry] of [['button1', BUTTON_A], ['button2', BUTTON_START]]) {
+    for (const [id, entry] of [['fire', BUTTON_A], ['pause', BUTTON_START]]) {
       const button = document.getElementById(id);
       const set = (down) => (event) => {
         event.preventDefault();
@@ -248,6 +405,18 @@
   }
 
   if ('ontouchstart' in window || navigator.maxTouchPoints > 0) setUpTouch();
+  // A frame without allow="fullscreen" cannot have the full screen: no button.
+  if (!document.fullscreenEnabled) document.getElementById('full').style.display = 'none';
+  // After one visit the page and the game load with no network.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // A new devicePixelRatio (browser zoom, another screen) changes the fit too.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      fit();
+      watchRatio();
+    }, { once: true });
+  };
+  watchRatio();
   window.addEventListener('load', () => {
     page.loadAt = performance.now();
   });

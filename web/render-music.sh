@@ -7,4 +7,4 @@ set -e
 wav="$2.wav"
 trap 'rm -f "$wav"' EXIT
 xmp --norc --quiet --frequency 22050 --output-file "$wav" "$1"
-oggenc --quiet --quality 1 --output "$2" "$wav"
+oggenc --quiet --quality -1 --downmix --output "$2" "$wav"

@@ -30,17 +30,17 @@ foreach(track title zorvak score)
 endforeach()
 add_custom_target(web_data DEPENDS ${WEB_STAGED})
 
-set(WEB_COMPILE -sUSE_SDL=1)
+# Built for size: what the page transfers is its first cost.
+set(WEB_COMPILE -sUSE_SDL=1 -Oz)
+target_compile_options(zorvak_logic PRIVATE -Oz)
 add_executable(zorvak7731
   src/platform/web_main.cpp src/platform/sdl_web_events.cpp
-  src/platform/sdl_web_video.cpp src/platform/sdl_startup.cpp src/platform/sdl_mixer.cpp
-  tools/icon/bmp_reader.cpp)
-target_include_directories(zorvak7731 PRIVATE tools)
+  src/platform/sdl_web_video.cpp src/platform/sdl_startup.cpp src/platform/sdl_mixer.cpp)
 target_compile_options(zorvak7731 PRIVATE ${WEB_COMPILE})
 target_link_libraries(zorvak7731 PRIVATE zorvak_logic)
 target_link_options(zorvak7731 PRIVATE ${WEB_COMPILE}
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/stage/data@/data"
-  -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1
+  -sINVOKE_RUN=0 -sALLOW_MEMORY_GROWTH=1 -sLZ4=1
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']")
 add_dependencies(zorvak7731 web_data)
 set_property(TARGET zorvak7731 APPEND PROPERTY LINK_DEPENDS ${WEB_STAGED})
@@ -54,9 +54,37 @@ foreach(file index.html page.js)
   list(APPEND WEB_PAGE ${CMAKE_BINARY_DIR}/${file})
 endforeach()
 add_custom_target(web_page ALL DEPENDS ${WEB_PAGE})
+
+# The site: the page's files alone, in site/, which make serve-web serves and
+# make web-release packs; never the build tree around them. The icons are the
+# desktop build's, made from our sprite sheet; the cover is the title screen as
+# our headless simulator drew it for the README.
+set(ZORVAK_HOST_ICONS "${ZORVAK_HOST_DATA}/../icons" CACHE PATH "The desktop build's icons/")
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB_SITE_FILES index.html page.js zorvak7731.js zorvak7731.wasm zorvak7731.data
+  manifest.json sw.js icon-32.png icon-192.png icon-512.png cover.png)
+set(ZORVAK_VERSION ${PROJECT_VERSION})
+list(JOIN WEB_SITE_FILES "', '" ZORVAK_SITE_FILES)
+set(ZORVAK_SITE_FILES "'./', '${ZORVAK_SITE_FILES}'")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/sw.js.in ${CMAKE_BINARY_DIR}/sw.js @ONLY)
+set(WEB_ZIP ${CMAKE_BINARY_DIR}/zorvak7731-${PROJECT_VERSION}-web.zip)
+add_custom_target(web_site ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_SITE} ${WEB_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy index.html page.js zorvak7731.js zorvak7731.wasm
+    zorvak7731.data sw.js ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/manifest.json ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZORVAK_HOST_ICONS}/32x32/zorvak7731.png ${WEB_SITE}/icon-32.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZORVAK_HOST_ICONS}/192x192/zorvak7731.png ${WEB_SITE}/icon-192.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZORVAK_HOST_ICONS}/512x512/zorvak7731.png ${WEB_SITE}/icon-512.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/title.png ${WEB_SITE}/cover.png
+  # The upload for game hosting sites: index.html at the zip's root.
+  COMMAND ${CMAKE_COMMAND} -E chdir ${WEB_SITE} zip -X -q ${WEB_ZIP} ${WEB_SITE_FILES}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(web_site web_page zorvak7731)
 add_custom_target(web_report ALL
-  COMMAND ${CMAKE_CURRENT_LIST_DIR}/report-size.sh ${CMAKE_BINARY_DIR})
-add_dependencies(web_report web_page zorvak7731)
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/report-size.sh ${WEB_SITE})
+add_dependencies(web_report web_site)
 
 # The simulator for node, in one file: the same game as on x86-64, seed for seed.
 file(GLOB WEB_SIM_SOURCES CONFIGURE_DEPENDS tools/sim/*.cpp)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The page's keys and pads into the button table. The browser's SDL numbers the
-// keys without a character as 1024 + their scancode, so they are renamed here to
-// the desktop's symbols before the same key table sees them. Escape and Tab are
-// the browser's own (leaving full screen, moving the focus): a page has nothing
-// to quit to, so they never reach the game.
+// The page's keys into the button table; the page hands the pads on itself. The
+// browser's SDL numbers the keys without a character as 1024 + their scancode,
+// so they are renamed here to the desktop's symbols before the same key table sees them. The page
+// lets only the game's keys through; Escape and Tab never reach the game: a page has nothing to
+// quit to.
 #include <SDL/SDL.h>
 
 #include "core/game_state.h"
@@ -62,14 +62,6 @@ void pump_events() {
             case SDL_KEYUP:
                 key_event(desktop_symbol(event.key.keysym.sym), event.type == SDL_KEYDOWN,
                           ControlLayout::DESKTOP);
-                break;
-            case SDL_JOYBUTTONDOWN:
-            case SDL_JOYBUTTONUP:
-                joy_button_event(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN,
-                                 ControlLayout::DESKTOP);
-                break;
-            case SDL_JOYAXISMOTION:
-                joy_axis_event(event.jaxis.axis, event.jaxis.value, ControlLayout::DESKTOP);
                 break;
             default:
                 break;

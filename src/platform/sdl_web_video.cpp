@@ -3,10 +3,13 @@
 // its own and copies a whole canvas back into memory after each blit, and it
 // cannot honour a colour key; so here the sprite sheet, the canvas and the screen
 // are plain pixel arrays, drawn with the same magenta key and clipping as SDL's
-// blits, and the screen reaches the page as one picture per presented frame.
+// blits. A presented frame that changed rows of the screen asks for the
+// browser's next display refresh, which puts only those rows on the page's
+// canvas; a screen that does not change asks for nothing.
 #include <SDL/SDL.h>
 #include <emscripten.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -15,9 +18,10 @@
 #include "core/game_state.h"
 #include "core/platform.h"
 #include "core/sheet_layout.h"
-#include "icon/bmp_reader.h"
+#include "platform/bmp_reader.h"
 #include "platform/sdl_handles.h"
 #include "platform/video.h"
+#include "platform/web_screen.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -107,20 +111,60 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
     }
 }
 
+// The screen as the page shows it: bytes R, G, B, A in memory order, as the
+// canvas takes them, with the rows changed since the page was last drawn. Made
+// once, at the screen's opening.
+std::vector<std::uint32_t> page_pixels;
+std::array<bool, SCREEN_HEIGHT> row_changed{};
+bool screen_due = false;  // a presented frame changed rows the page has not drawn
+
+// Brings one row of the page's pixels up to the screen; true when it changed.
+bool convert_row(std::int32_t y) {
+    const std::size_t at = static_cast<std::size_t>(y) * SCREEN_WIDTH;
+    bool changed = false;
+    for (std::size_t i = at; i < at + SCREEN_WIDTH; ++i) {
+        const std::uint32_t c = screen.px[i];
+        const std::uint32_t rgba =
+            0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+        changed = changed || page_pixels[i] != rgba;
+        page_pixels[i] = rgba;
+    }
+    return changed;
+}
+
+// Puts rows [first, first + rows) of the page's pixels on the canvas. The image
+// over the program's memory is made again only when that memory has grown.
+void put_rows(std::int32_t first, std::int32_t rows) {
+    EM_ASM(
+        {
+            var image = Module.zorvakImage;
+            if (!image || image.data.buffer != HEAPU8.buffer) {
+                image =
+                    new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4), $1, $2);
+                Module.zorvakImage = image;
+                Module.zorvakContext = Module.canvas.getContext('2d');
+            }
+            Module.zorvakContext.putImageData(image, 0, 0, 0, $3, $1, $4);
+        },
+        page_pixels.data(), SCREEN_WIDTH, SCREEN_HEIGHT, first, rows);
+}
+
 }  // namespace
 
 SDL_Joystick* joystick = nullptr;
 
 bool open_video() {
-    // The page's script owns the canvas; the whole frame is written at each
-    // unlock, so neither reading it back nor forcing its alpha is needed.
+    // The canvas is drawn here, never through the surface: SDL need not read it
+    // back or force its alpha.
     EM_ASM({
         SDL.defaults.copyOnLock = false;
         SDL.defaults.discardOnLock = true;
         SDL.defaults.opaqueFrontBuffer = false;
+        Module.zorvakShowScreen = function() {
+            Module._zorvak_show_screen();
+        };
     });
     window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_SWSURFACE);
-    joystick = SDL_JoystickOpen(0);
     if (window == nullptr) {
         std::printf("Cannot open the %dx%d screen: %s\n", SCREEN_WIDTH, SCREEN_HEIGHT,
                     SDL_GetError());
@@ -129,6 +173,8 @@ bool open_video() {
     screen.w = SCREEN_WIDTH;
     screen.h = SCREEN_HEIGHT;
     screen.px.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
+    // Not a colour the screen can hold: the first frame is drawn whole.
+    page_pixels.assign(screen.px.size(), 0);
     std::string why;
     if (!say_if_missing(read_picture("data/graphics.bmp", sprite_sheet, why), "data/graphics.bmp",
                         why) ||
@@ -172,17 +218,38 @@ void present_canvas() {
         return;
     }
     copy_rect(canvas, 0, 0, screen, 0, CANVAS_TOP, canvas.w, canvas.h, canvas_keyed);
-    if (SDL_LockSurface(window) != 0) {
+    bool changed = false;
+    for (std::int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+        if (convert_row(y)) {
+            row_changed[static_cast<std::size_t>(y)] = true;
+            changed = true;
+        }
+    }
+    if (changed && !screen_due) {
+        screen_due = true;
+        EM_ASM({ requestAnimationFrame(Module.zorvakShowScreen); });
+    }
+}
+
+void show_due_screen() {
+    if (!screen_due || window == nullptr) {
         return;
     }
-    // The page's pixels are bytes R, G, B, A in memory order.
-    auto* out = static_cast<std::uint32_t*>(window->pixels);
-    for (std::size_t i = 0; i < screen.px.size(); ++i) {
-        const std::uint32_t c = screen.px[i];
-        out[i] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    screen_due = false;
+    // One put from the first changed row to the last: each put costs the page
+    // far more than the rows between two changes.
+    std::int32_t first = SCREEN_HEIGHT;
+    std::int32_t last = -1;
+    for (std::int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+        if (row_changed[static_cast<std::size_t>(y)]) {
+            row_changed[static_cast<std::size_t>(y)] = false;
+            first = first < y ? first : y;
+            last = y;
+        }
     }
-    SDL_UnlockSurface(window);
-    SDL_Flip(window);
+    if (last >= first) {
+        put_rows(first, last - first + 1);
+    }
 }
 
 bool save_screen(const char*) {
@@ -193,4 +260,7 @@ void free_pictures() {
     sprite_sheet = Picture{};
     canvas = Picture{};
     screen = Picture{};
+    page_pixels = std::vector<std::uint32_t>{};
+    row_changed.fill(false);
+    screen_due = false;
 }

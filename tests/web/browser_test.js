@@ -5,8 +5,13 @@
 //
 //   node browser_test.js SCENARIO WEB_DIR DATA_DIR SCREEN_PROBE
 //
-// SCENARIO: session (start, splash, title, a game by keys, pause, hidden page,
-// size and first-frame goals), touch (the on-screen stick and button 1), scores
+// SCENARIO: session (start, splash, title, a game by keys, pause, a hidden or
+// unfocused page pausing and silenced, size and first-frame goals), keys (the
+// browser's keys left to it), pad (a pad plugged in late, a pad press starting),
+// scale (the picture's factor and pixels at several sizes and pixel ratios),
+// touch (the controls beside the picture, the on-screen stick and fire),
+// offline (loading, cover, icons, installable, a reload with no network),
+// release (the upload's zip in a frame of another origin), scores
 // (a stored table through a reload onto the table screen; a damaged one ignored;
 // a seed in the address), tabs (tabs sharing the stored table, the end of a run
 // by a refused picture, storage that refuses the table).
@@ -23,7 +28,6 @@ const SHEET = path.join(dataDir, 'graphics.bmp');
 const TRANSFER_GOAL = 3 * 1024 * 1024;
 const FIRST_FRAME_GOAL_MS = 1000;
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvak-web-'));
-let server = null;
 let browser = null;
 
 function fail(why) {
@@ -43,11 +47,13 @@ async function waitUntil(seconds, check) {
   }
 }
 
-// python's server on a free port of 127.0.0.1, as `make serve-web` runs it.
-function startServer() {
+// python's server on a free port of 127.0.0.1 for the site alone, as `make serve-web` runs it.
+const servers = [];
+function startServer(dir = path.join(webDir, 'site')) {
   return new Promise((resolve, reject) => {
-    server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', webDir], { stdio: ['ignore', 'pipe', 'pipe'] });
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', dir], { stdio: ['ignore', 'pipe', 'pipe'] });
+    servers.push(server);
     let seen = '';
     server.stdout.on('data', (chunk) => {
       seen += chunk;
@@ -59,20 +65,24 @@ function startServer() {
   });
 }
 
-async function openBrowser() {
+// ratio: the screen's device pixels per CSS pixel; a screenshot has the
+// emulated ratio's size only when the browser's own is the same.
+async function openBrowser(ratio = 1) {
   browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     userDataDir: path.join(work, 'profile'),
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--autoplay-policy=user-gesture-required'],
+      '--autoplay-policy=user-gesture-required', `--force-device-scale-factor=${ratio}`],
   });
 }
 
 // A page that records every console error, page error and failed request.
-async function openPage(url, { touch = false } = {}) {
+// setUp, when given, runs in the page before any of its own scripts.
+async function openPage(url, { touch = false, setUp = null } = {}) {
   const page = await browser.newPage();
+  if (setUp) await page.evaluateOnNewDocument(setUp);
   page.problems = [];
   // The game prints only when something fails (a file, the sound), and the
   // browser's SDL warns about the same: any of these lines is a fault.
@@ -292,6 +302,13 @@ async function session(url) {
   await expectShipMoves(page, () => page.keyboard.down('ArrowLeft'),
     () => page.keyboard.up('ArrowLeft'), -1, 'Left');
   await expectShot(page, () => tapKey(page, 'Control'), 'Ctrl');
+  // Each shot plays an effect, loaded anew: the browser's table of sounds must
+  // not keep an entry for every one played.
+  for (let i = 0; i < 24; ++i) await tapKey(page, 'Control');
+  await sleep(1500);
+  const sounds = await page.evaluate(() => SDL.audios.length);
+  if (sounds > 10) fail(`the table of sounds holds ${sounds} entries after 24 shots`);
+  ok(`the table of sounds holds ${sounds} entries after 24 shots`);
 
   await tapKey(page, 'Backspace');
   await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
@@ -329,12 +346,260 @@ async function session(url) {
   });
   await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
   ok('a hidden page pauses the game');
+  await expectSound(page, 'suspended', 'a hidden page');
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await expectSound(page, 'running', 'the page shown again');
+
+  // A click beside a frame, another window: the page loses the focus.
+  await sleep(1000); // a pause holds the buttons for 60 frames
+  await tapKey(page, 'Backspace');
+  if (!(await waitUntil(5, async () => !(await showsText(page, 56, 56, 2, 'GAME BELATED!'))))) {
+    fail('Backspace did not resume the game');
+  }
+  await sleep(1000); // past the cool-down after the unpause
+  await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+  await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
+  ok('a page that loses the focus pauses the game');
+  await expectSound(page, 'suspended', 'a page without the focus');
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  await expectSound(page, 'running', 'the focus back');
   noProblems(page);
   ok('no console message and no failed request');
 }
 
+async function expectSound(page, state, when) {
+  if (!(await waitUntil(3, () => page.evaluate((s) => SDL.audioContext.state === s, state)))) {
+    fail(`the sound is not ${state} with ${when}`);
+  }
+  ok(`the sound is ${state} with ${when}`);
+}
+
+// Keys as the page dispatches them, to the document as a player's would reach
+// it: the browser's keys must come through not default-prevented, the game's
+// taken. A recorder that runs before any other listener keeps each event, whose
+// final state shows once the dispatch is over.
+const BROWSER_KEYS = [
+  ['F5', 'F5'], ['F11', 'F11'], ['F12', 'F12'], ['r', 'KeyR', { ctrlKey: true }],
+  ['+', 'Equal', { ctrlKey: true }], ['-', 'Minus', { ctrlKey: true }],
+  ['0', 'Digit0', { ctrlKey: true }], ['f', 'KeyF', { ctrlKey: true }],
+  ['p', 'KeyP', { ctrlKey: true }], ['ArrowLeft', 'ArrowLeft', { altKey: true }],
+  ['Tab', 'Tab'], ['Escape', 'Escape'], ['a', 'KeyA'], ['Enter', 'Enter'],
+];
+const GAME_KEYS = [
+  ['ArrowLeft', 'ArrowLeft'], ['ArrowUp', 'ArrowUp', { ctrlKey: true }], [' ', 'Space'],
+  ['Control', 'ControlLeft', { ctrlKey: true }], ['Backspace', 'Backspace'], ['p', 'KeyP'],
+  ['=', 'Equal'], ['-', 'Minus'],
+];
+
+async function keys(url) {
+  const page = await openPage(url);
+  await tapKey(page, 'Enter');
+  await waitUntil(5, () => page.evaluate(() => typeof SDL !== 'undefined' && SDL.events !== undefined &&
+    window.zorvakPage.running));
+  const prevented = (list) => page.evaluate((keys) => keys.map(([key, code, mods]) => {
+    const event = new KeyboardEvent('keydown', { key, code, ...mods, bubbles: true, cancelable: true });
+    document.dispatchEvent(event);
+    document.dispatchEvent(new KeyboardEvent('keyup', { key, code, ...mods, bubbles: true, cancelable: true }));
+    return event.defaultPrevented;
+  }), list);
+  const name = ([key, code, mods = {}]) => `${Object.keys(mods).join('+')}${mods.ctrlKey || mods.altKey ? '+' : ''}${code}`;
+  const browsers = await prevented(BROWSER_KEYS);
+  const taken = BROWSER_KEYS.filter((_, i) => browsers[i]).map(name);
+  if (taken.length) fail(`the page took the browser's keys ${taken.join(', ')}`);
+  ok(`the browser's keys come through: ${BROWSER_KEYS.map(name).join(', ')}`);
+  const games = await prevented(GAME_KEYS);
+  const left = GAME_KEYS.filter((_, i) => !games[i]).map(name);
+  if (left.length) fail(`the game's keys ${left.join(', ')} reach the browser`);
+  ok(`the game's keys are taken: ${GAME_KEYS.map(name).join(', ')}`);
+  // In full screen Escape and Tab are the page's: they leave it, and the
+  // browser does nothing more with them.
+  await page.click('#full');
+  if (!(await waitUntil(3, () => page.evaluate(() => document.fullscreenElement !== null)))) {
+    fail('the button did not switch to the full screen');
+  }
+  const inFull = await prevented([['Tab', 'Tab']]);
+  if (!inFull[0]) fail('Tab in the full screen reached the browser');
+  ok('Tab in the full screen is taken');
+  noProblems(page);
+}
+
+// A pad of the standard mapping, made by the test: the page reads the list the
+// browser would give.
+const PAD_SETUP = () => {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+  window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard',
+    buttons, axes: [0, 0, 0, 0], timestamp: 0 };
+  window.testPads = [];
+  navigator.getGamepads = () => window.testPads;
+  window.plugTestPad = () => {
+    window.testPads = [window.testPad];
+    const event = new Event('gamepadconnected');
+    event.gamepad = window.testPad;
+    window.dispatchEvent(event);
+  };
+  window.holdPadButton = (i, down) => {
+    window.testPad.buttons[i] = { pressed: down, value: down ? 1 : 0 };
+  };
+};
+
+async function pad(url) {
+  const played = await openPage(url, { setUp: PAD_SETUP });
+  await startToTitle(played, {
+    startBy: () => tapKey(played, 'Enter'),
+    button1: () => tapKey(played, 'Control'),
+  });
+  await played.evaluate(() => window.plugTestPad());
+  const padTap = async (i) => {
+    await played.evaluate((b) => window.holdPadButton(b, true), i);
+    await sleep(100);
+    await played.evaluate((b) => window.holdPadButton(b, false), i);
+  };
+  await sleep(1000); // the title reads no buttons in its first 60 frames
+  await padTap(0);
+  await expectText(played, 10, 0, 0, 1, '1UP');
+  ok("a pad plugged in on the title starts a game with button 0");
+  if (!(await waitUntil(10, async () => (await shipX(played)) !== null))) fail('no ship');
+  await expectShipMoves(played, () => played.evaluate(() => window.holdPadButton(15, true)),
+    () => played.evaluate(() => window.holdPadButton(15, false)), 1, "the pad's d-pad right");
+  await expectShipMoves(played, () => played.evaluate(() => { window.testPad.axes[0] = -1; }),
+    () => played.evaluate(() => { window.testPad.axes[0] = 0; }), -1, "the pad's left stick");
+  await expectShot(played, () => padTap(0), "the pad's button 0");
+  await sleep(1000);
+  await padTap(9);
+  await expectText(played, 5, 56, 56, 2, 'GAME BELATED!');
+  ok("the pad's Start pauses");
+  noProblems(played);
+
+  // A pad's press on the start overlay starts the game as a key does.
+  const started = await openPage(url, { setUp: PAD_SETUP });
+  await waitUntil(10, () => started.evaluate(() => window.zorvakPage.readyAt !== null));
+  await started.evaluate(() => {
+    window.plugTestPad();
+    window.holdPadButton(0, true);
+  });
+  if (!(await waitUntil(5, () => started.evaluate(() => window.zorvakPage.running &&
+      getComputedStyle(document.getElementById('start')).display === 'none')))) {
+    fail("a pad's press did not take the start overlay away");
+  }
+  ok("a pad's press takes the start overlay away and starts the game");
+}
+
+// The whole-factor table: CSS size of the page's area, device pixels per CSS
+// pixel, and the device pixels a game pixel must take (0: less than one, the
+// whole picture shown all the same).
+const SCALES = [
+  [800, 600, 1, 2], [640, 480, 1, 2], [1280, 720, 1.25, 3], [1366, 768, 1.25, 4],
+  [844, 390, 3, 4], [390, 844, 3, 3], [1920, 1080, 2, 9], [300, 200, 1, 0],
+];
+
+// Each viewport's screenshot, in device pixels, against the canvas's own pixels
+// scaled up by the factor: every device pixel of the picture must be its game
+// pixel's colour. A pattern of random colours fills the canvas before the game
+// starts; the overlay and buttons are put aside.
+async function scale(url) {
+  let page = null;
+  let cdp = null;
+  let ratioNow = 1;
+  for (const [width, height, ratio, factor] of SCALES) {
+    if (page === null || ratio !== ratioNow) {
+      if (page !== null) {
+        noProblems(page);
+        await browser.close();
+        await openBrowser(ratio);
+      }
+      ratioNow = ratio;
+      page = await openPage(url);
+      await page.evaluate(fillWithPattern);
+      cdp = await page.createCDPSession();
+    }
+    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await sleep(200);
+    const box = await page.$eval('#canvas', (c) => {
+      const r = c.getBoundingClientRect();
+      return { x: r.left, y: r.top, w: r.width, h: r.height };
+    });
+    const where = `${width} x ${height} at ratio ${ratio}`;
+    if (box.x < 0 || box.y < 0 || box.x + box.w > width + 0.01 || box.y + box.h > height + 0.01) {
+      fail(`${where}: the picture is not wholly shown: ${JSON.stringify(box)}`);
+    }
+    if (factor === 0) {
+      if (Math.abs(box.w / box.h - 4 / 3) > 0.01) fail(`${where}: the picture is not 4:3`);
+      ok(`${where}: the whole picture, smaller`);
+      continue;
+    }
+    const shot = (await cdp.send('Page.captureScreenshot', { format: 'png' })).data;
+    const wrong = await page.evaluate(comparePicture, shot, box, factor, ratio);
+    if (wrong !== null) fail(`${where}: not ${factor} device pixels a game pixel: ${wrong}`);
+    ok(`${where}: ${factor} device pixels a game pixel, pixel for pixel`);
+  }
+  noProblems(page);
+}
+
+// In the page before the start: random colours on the canvas, the overlay and
+// buttons put aside.
+function fillWithPattern() {
+  const c = document.getElementById('canvas').getContext('2d');
+  const image = c.createImageData(320, 240);
+  let seed = 12345;
+  for (let i = 0; i < image.data.length; i += 4) {
+    seed = (seed * 1103515245 + 12345) & 0x7fffffff;
+    image.data.set([seed & 255, (seed >> 8) & 255, (seed >> 16) & 255, 255], i);
+  }
+  c.putImageData(image, 0, 0);
+  for (const id of ['start', 'full', 'help']) document.getElementById(id).style.visibility = 'hidden';
+  document.body.classList.add('running');
+}
+
+// In the page: the screenshot's device pixels under the canvas against the
+// canvas's own pixels scaled up k times. Null when all agree, else what differs.
+async function comparePicture(png, b, k, r) {
+  const picture = new Image();
+  picture.src = `data:image/png;base64,${png}`;
+  await picture.decode();
+  const seen = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+  seen.drawImage(picture, 0, 0);
+  if (Math.round(b.w * r) !== 320 * k || Math.round(b.h * r) !== 240 * k) {
+    return `the picture is ${b.w * r} x ${b.h * r} device pixels`;
+  }
+  const shown = seen.getImageData(Math.round(b.x * r), Math.round(b.y * r), 320 * k, 240 * k).data;
+  const own = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+  let bad = 0;
+  for (let y = 0; y < 240 * k; ++y) {
+    for (let x = 0; x < 320 * k; ++x) {
+      const s = (y * 320 * k + x) * 4;
+      const o = (Math.floor(y / k) * 320 + Math.floor(x / k)) * 4;
+      if (shown[s] !== own[o] || shown[s + 1] !== own[o + 1] || shown[s + 2] !== own[o + 2]) ++bad;
+    }
+  }
+  return bad === 0 ? null : `${bad} device pixels of the picture wrong`;
+}
+
+// No touch control lies over the picture, on a tablet and a small touch screen.
+async function controlsBesidePicture(page, width, height) {
+  await page.setViewport({ width, height, hasTouch: true });
+  await sleep(200);
+  const over = await page.evaluate(() => {
+    const picture = document.getElementById('canvas').getBoundingClientRect();
+    return ['stick', 'fire', 'pause'].filter((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return r.left < picture.right && r.right > picture.left && r.top < picture.bottom &&
+        r.bottom > picture.top;
+    });
+  });
+  if (over.length) fail(`${width} x ${height}: ${over.join(', ')} over the picture`);
+  ok(`${width} x ${height}: the touch controls beside the picture`);
+}
+
 async function touch(url) {
   const page = await openPage(url, { touch: true });
+  await controlsBesidePicture(page, 1024, 768);
+  await controlsBesidePicture(page, 768, 1024);
+  await controlsBesidePicture(page, 800, 600);
+  const labels = await page.$$eval('.touch.button', (all) => all.map((e) => e.textContent));
+  if (labels.join() !== 'fire,pause') fail(`the touch buttons say ${labels}`);
   if (!(await page.$eval('#stick', (e) => getComputedStyle(e).display !== 'none'))) {
     fail('no touch stick on a touch screen');
   }
@@ -343,7 +608,7 @@ async function touch(url) {
     return { x: r.left + r.width / 2, y: r.top + r.height / 2, w: r.width };
   });
   const stick = await centre('#stick');
-  const button1 = await centre('#button1');
+  const button1 = await centre('#fire');
   const tap = async (at) => {
     await page.touchscreen.touchStart(at.x, at.y);
     await sleep(100);
@@ -457,6 +722,7 @@ async function openQuittingTab(url) {
   const page = await openPage(url);
   await waitUntil(10, () => page.evaluate(() => window.zorvakPage.readyAt !== null));
   await page.evaluate((b64) => {
+    FS.unlink('/data/splash2.bmp'); // the package's files are read-only
     FS.writeFile('/data/splash2.bmp', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
   }, solidBmp(160, 120, [255, 0, 0]));
   return page;
@@ -542,7 +808,95 @@ async function tabs(url) {
   ok('no console message and no failed request');
 }
 
-const scenarios = { session, touch, scores, tabs };
+// The first visit shows the loading bar and the cover, registers the service
+// worker and makes the page installable; a reload with no network then plays.
+async function offline(url) {
+  const page = await openPage(url);
+  const before = await page.evaluate(() => ({
+    loading: document.getElementById('loading') !== null,
+    cover: document.getElementById('cover').naturalWidth,
+    icon: document.querySelector('link[rel=icon]').href,
+  }));
+  if (!before.loading || before.cover !== 320 || !before.icon.endsWith('icon-32.png')) {
+    fail(`no loading bar, cover or icon: ${JSON.stringify(before)}`);
+  }
+  await waitUntil(10, () => page.evaluate(() => window.zorvakPage.readyAt !== null));
+  if (await page.$eval('#loading', (e) => getComputedStyle(e).display !== 'none')) {
+    fail('the loading bar stays once the game is loaded');
+  }
+  ok('a loading bar until the game is loaded, the title screen as the cover, our icon');
+  if (!(await waitUntil(20, () => page.evaluate(async () => {
+    const worker = await navigator.serviceWorker.getRegistration();
+    return !!worker && !!worker.active && !!navigator.serviceWorker.controller;
+  })))) {
+    await page.reload({ waitUntil: 'load' });
+  }
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail(`not installable: ${JSON.stringify(installabilityErrors)}`);
+  ok('Chromium finds the page installable');
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await tapKey(page, 'Enter');
+  if (!(await waitUntil(10, () => showsPicture(page, 'splash.bmp')))) fail('no game after a reload offline');
+  ok('with no network the page reloads and the game starts');
+}
+
+// The zip for game hosting sites, unpacked and served on one origin, in a
+// frame of a page on another origin without allow="fullscreen": everything
+// it loads comes from its own folder, and the game starts in the frame.
+async function release() {
+  const zips = fs.readdirSync(webDir).filter((f) => /^zorvak7731-.*-web\.zip$/.test(f));
+  if (zips.length !== 1) fail(`not one zip in ${webDir}: ${zips}`);
+  const unpacked = path.join(work, 'upload');
+  const unzip = spawnSync('unzip', ['-q', path.join(webDir, zips[0]), '-d', unpacked]);
+  if (unzip.status !== 0) fail('the zip does not unpack');
+  if (!fs.existsSync(path.join(unpacked, 'index.html'))) fail('no index.html at the root of the zip');
+  const html = fs.readFileSync(path.join(unpacked, 'index.html'), 'utf8');
+  const absolute = [...html.matchAll(/(?:src|href)="([^"]*)"/g)].map((m) => m[1])
+    .filter((u) => u.startsWith('/') || /^[a-z]+:/.test(u));
+  if (absolute.length) fail(`index.html names ${absolute.join(', ')}`);
+  ok(`${zips[0]}: index.html at its root, relative paths only`);
+  const game = await startServer(unpacked);
+  const host = await startServer(work);
+  fs.writeFileSync(path.join(work, 'host.html'),
+    `<!DOCTYPE html><link rel="icon" href="data:,"><body style="margin:0"><iframe src="${game}index.html" width="800" height="600"></iframe>`);
+  const page = await openPage(`${host}host.html`);
+  const requested = [];
+  page.on('request', (r) => requested.push(r.url()));
+  const frame = await waitFrame(page);
+  await frame.waitForFunction(() => window.zorvakPage && window.zorvakPage.readyAt !== null);
+  if (await frame.$eval('#full', (e) => getComputedStyle(e).display !== 'none')) {
+    fail('a full screen button in a frame that may not have the full screen');
+  }
+  ok('no full screen button in a frame without allow="fullscreen"');
+  await page.click('iframe');
+  await tapKey(page, 'Enter');
+  if (!(await waitUntil(10, () => frame.evaluate(() => window.zorvakPage.running)))) {
+    fail('the game did not start in the frame');
+  }
+  const lit = await waitUntil(10, () => frame.evaluate(() => {
+    const d = document.getElementById('canvas').getContext('2d').getImageData(0, 0, 320, 240).data;
+    for (let i = 0; i < d.length; i += 4) if (d[i] + d[i + 1] + d[i + 2] > 0) return true;
+    return false;
+  }));
+  if (!lit) fail('the frame shows no picture');
+  const elsewhere = requested.filter((u) => !u.startsWith(game) && !u.startsWith(host));
+  if (elsewhere.length) fail(`requests elsewhere: ${elsewhere.join(', ')}`);
+  noProblems(page);
+  ok('the game plays in a frame of another origin, loading only its own files');
+}
+
+async function waitFrame(page) {
+  for (let i = 0; i < 100; ++i) {
+    const frame = page.frames().find((f) => f !== page.mainFrame());
+    if (frame) return frame;
+    await sleep(100);
+  }
+  return fail('no frame');
+}
+
+const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs };
 
 (async () => {
   let status = 0;
@@ -556,7 +910,7 @@ const scenarios = { session, touch, scores, tabs };
     status = 1;
   } finally {
     if (browser) await browser.close().catch(() => {});
-    if (server) server.kill();
+    for (const server of servers) server.kill();
     fs.rmSync(work, { recursive: true, force: true });
   }
   process.exit(status);

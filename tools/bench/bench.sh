@@ -144,3 +144,23 @@ fi
 if [ -n "$classic1" ] && [ -n "$compat" ]; then
     echo "(over SDL 2 3x against classic 1x: ratio $(ratio "$compat" "$classic1"))"
 fi
+
+# --- The web page: what it transfers and what its tab costs on the title --------
+# (make bench builds the page first; the tab is measured as the rows above, from
+# its first frame, with the picture at 3x, against classic SDL 1.2 at 3x.)
+WEB_SITE="$ROOT/build-web/site"
+if [ ! -f "$WEB_SITE/index.html" ]; then
+    echo "web page: left out (make web builds it)"
+    exit 0
+fi
+"$ROOT/web/report-size.sh" "$WEB_SITE" | sed -n 's/^web: what the page/goal: what the web page/p'
+"$ROOT/tests/web/install-driver.sh" >/dev/null || { echo "web page: no browser driver"; exit 0; }
+tab=$(node "$ROOT/tools/bench/web_cpu.js" "$WEB_SITE")
+if [ -n "$tab" ] && [ -n "$classic" ]; then
+    echo "Showing the title screen for 20 s in headless Chromium (no GPU), sound on: all its processes"
+    printf "%-40s %7s\n" "the web page, 3x" "$tab%"
+    limit=$(awk -v c="$classic" 'BEGIN { print 3 * c }')
+    echo "goal: the web page's tab at most 3 x classic 3x, game + X server ($tab% against $classic%, ratio $(ratio "$tab" "$classic")): $(goal "$tab" "$limit")"
+else
+    echo "web page: the tab's cost could not be measured"
+fi

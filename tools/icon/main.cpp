@@ -3,8 +3,9 @@
 //
 //   zorvak-icongen GRAPHICS.bmp OUT_DIR
 //
-// Writes OUT_DIR/NxN/zorvak7731.png for N = 32, 64 and 128: the ship enlarged
-// with nearest-neighbour pixels and centred, its magenta made transparent.
+// Writes OUT_DIR/NxN/zorvak7731.png for N = 32, 64, 128 (the menus) and 192, 512
+// (the web page's app icons): the ship enlarged with nearest-neighbour pixels and
+// centred, its magenta made transparent.
 #include <png.h>
 
 #include <cstdio>
@@ -12,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "bmp_reader.h"
 #include "core/sheet_layout.h"
+#include "platform/bmp_reader.h"
 
 namespace {
 
-constexpr std::int32_t ICON_SIZES[] = {32, 64, 128};
+constexpr std::int32_t ICON_SIZES[] = {32, 64, 128, 192, 512};
 
 struct Box {
     std::int32_t x, y, w, h;

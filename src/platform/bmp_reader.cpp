@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A small reader for uncompressed 24- and 32-bit BMP files.
-#include "bmp_reader.h"
+#include "platform/bmp_reader.h"
 
 #include <fstream>
 #include <iterator>
