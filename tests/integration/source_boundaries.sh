@@ -35,7 +35,6 @@ exceptions='
 world/player.cpp         game/level_builder.h    the ship lost on level 1 comes back in a new game, which the level builder makes
 game/play_mode.cpp       render/overlay.h        after the game is over the play step draws its text under the entities
 game/splash_mode.cpp     render/overlay.h        the splash step draws its prompt into the picture, under the entities
-platform/sdl_web_video.cpp icon/bmp_reader.h  the icon reader of the page still lives with the icon maker in tools
 '
 
 upward=$(cd "$top/src" && find core world game render platform -type f \( -name '*.cpp' -o -name '*.h' \) |
