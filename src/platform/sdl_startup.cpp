@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr char WINDOW_CAPTION[] = "Zorvak7731 by Lorn Ashvale SDL VERSION";
-
 // SDL 1.2 as reimplemented over SDL 2 reports 1.2.50 or later; the classic
 // library stopped at 1.2.15. The version is known before SDL_Init.
 bool over_sdl2() {

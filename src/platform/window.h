@@ -18,3 +18,6 @@ void set_window_for_checks(std::int32_t factor, std::int32_t bits);
 // Whether every pixel of the window shows its screen pixel as the scaling of the
 // whole screen would: the check that sending only the changes loses nothing.
 bool window_shows_screen();
+// Writes the window's pixels as a BMP file, so that two builds' windows can be
+// compared pixel for pixel.
+bool save_window(const char* path);
