@@ -12,6 +12,14 @@ COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-
 # links to the default library, SDL 1.2 over SDL 2 there too, so no path names it.
 COMPAT_LIB=$(readlink -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" 2>/dev/null || true)
 # The assets the game loads, as installed; a run directory gets these alone.
+# The SDL the game is built on, from the test's environment: 1, SDL 1.2, runs on
+# classic SDL 1.2 and on SDL 1.2 over SDL 2 ("compat"); 2 runs on SDL 2 itself.
+GAME_SDL=${ZORVAK_GAME_SDL:-1}
+if [ "$GAME_SDL" = 2 ]; then
+    GAME_LIBS=sdl2
+else
+    GAME_LIBS="classic compat"
+fi
 ASSET_NAMES="graphics.bmp splash.bmp splash2.bmp shot.wav helix.wav hit.wav die.wav fanfare.wav
 splash.wav title.xm zorvak.xm score.xm"
 
@@ -77,7 +85,8 @@ start_game() {
     GAME_PID=$!
 }
 
-# Starts the game on classic SDL 1.2 or on SDL 1.2 over SDL 2 ("compat"), silent.
+# Starts the game on one of GAME_LIBS, silent: classic SDL 1.2 or SDL 1.2 over
+# SDL 2 ("compat") for the SDL 1.2 game, SDL 2 ("sdl2") for the other.
 start_game_on() {
     if [ "$1" = compat ]; then
         start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
