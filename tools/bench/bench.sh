@@ -4,8 +4,8 @@
 # simulator, against the handheld's budget of 2.8 million cycles per frame
 # (200 MHz x 14 ms); the simulator's speed in wall time; and what showing the
 # title screen costs a desktop without a GPU (the game and the X server's CPU,
-# the game's peak memory) on classic SDL 1.2 and on SDL 1.2 over SDL 2, beside
-# another small SDL 1.2 shooter.
+# the game's peak memory) on classic SDL 1.2, on SDL 1.2 over SDL 2 and on SDL 2
+# itself, beside another small SDL 1.2 shooter.
 #
 #   tools/bench/bench.sh BUILD_DIR
 set -u
@@ -94,6 +94,15 @@ fi
 COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
 XSOLDIER=$(command -v xsoldier || ls /usr/games/xsoldier 2>/dev/null)
 CPU="$ROOT/tools/bench/window_cpu.sh"
+# The tree's game on each SDL: zorvak7731 is built on one, zorvak7731-sdl1 or
+# zorvak7731-sdl2 (when built) on the other.
+on_sdl2() { readelf -d "$BUILD/$1" 2>/dev/null | grep -q 'libSDL2-2\.0'; }
+SDL1_GAME=zorvak7731
+SDL2_GAME=zorvak7731-sdl2
+if on_sdl2 zorvak7731; then
+    SDL1_GAME=zorvak7731-sdl1
+    SDL2_GAME=zorvak7731
+fi
 echo "Showing the title screen for 20 s under Xvfb (no GPU), sound off: share of one core"
 printf "%-40s %7s %9s %9s %10s\n" "" "game" "X server" "together" "peak RSS"
 row() {
@@ -109,13 +118,25 @@ row() {
         'BEGIN { printf "%-40s %6.1f%% %8.1f%% %8.1f%% %7.1f MB\n", l, g, x, g + x, r / 1024 }'
     printf "%s\t%s\t%s\t%s\tok\n" "$label" "$1" "$2" "$3" >>"$WORK/desktop"
 }
-row "classic SDL 1.2, window 3x" zorvak 3
-row "classic SDL 1.2, window 1x" zorvak 1
-if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
-    row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-    row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+if [ -x "$BUILD/$SDL1_GAME" ]; then
+    export BENCH_GAME="$SDL1_GAME"
+    row "classic SDL 1.2, window 3x" zorvak 3
+    row "classic SDL 1.2, window 1x" zorvak 1
+    if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
+        row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+        row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+    else
+        echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
+    fi
 else
-    echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
+    echo "SDL 1.2: left out (no $SDL1_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
+fi
+if [ -x "$BUILD/$SDL2_GAME" ]; then
+    export BENCH_GAME="$SDL2_GAME"
+    row "SDL 2, window 3x" zorvak 3
+    row "SDL 2, window 1x" zorvak 1
+else
+    echo "SDL 2: left out (no $SDL2_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
 fi
 if [ -n "$XSOLDIER" ]; then
     row "xsoldier (its own size, no sound)" other "$XSOLDIER"
@@ -131,6 +152,8 @@ classic1=$(sum "classic SDL 1.2, window 1x")
 compat=$(sum "SDL 1.2 over SDL 2, window 3x")
 compat_rss=$(rss "SDL 1.2 over SDL 2, window 3x")
 other=$(sum "xsoldier")
+sdl2=$(sum "SDL 2, window 3x")
+sdl2_rss=$(rss "SDL 2, window 3x")
 goal() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 if [ -n "$classic" ] && [ -n "$other" ]; then
@@ -140,6 +163,11 @@ if [ -n "$classic" ] && [ -n "$compat" ]; then
     limit=$(awk -v c="$classic" 'BEGIN { print 1.5 * c }')
     echo "goal: over SDL 2 3x at most 1.5 x classic 3x ($compat% against $classic%, ratio $(ratio "$compat" "$classic")): $(goal "$compat" "$limit")"
     echo "goal: over SDL 2 peak RSS under 30 MB ($((compat_rss / 1024)) MB): $(goal "$compat_rss" 30719)"
+fi
+if [ -n "$classic" ] && [ -n "$sdl2" ]; then
+    limit=$(awk -v c="$classic" 'BEGIN { print 1.2 * c }')
+    echo "goal: SDL 2 3x at most 1.2 x classic 3x ($sdl2% against $classic%, ratio $(ratio "$sdl2" "$classic")): $(goal "$sdl2" "$limit")"
+    echo "goal: SDL 2 peak RSS under 30 MB ($((sdl2_rss / 1024)) MB): $(goal "$sdl2_rss" 30719)"
 fi
 if [ -n "$classic1" ] && [ -n "$compat" ]; then
     echo "(over SDL 2 3x against classic 1x: ratio $(ratio "$compat" "$classic1"))"
