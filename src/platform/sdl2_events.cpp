@@ -13,6 +13,7 @@
 #include "platform/sdl2_keys.h"
 #include "platform/sdl2_pads.h"
 #include "platform/sdl2_window.h"
+#include "platform/sdl2_x11_keys.h"
 #include "platform/window.h"
 
 namespace {
@@ -83,6 +84,9 @@ void handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             window_changed(event.window);
+            break;
+        case SDL_SYSWMEVENT:
+            x11_key_event(*event.syswm.msg);
             break;
         default:
             break;

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/game_state.h"
 #include "platform/build_kind.h"
 #include "platform/sdl2_pads.h"
 #include "platform/sdl2_window.h"
+#include "platform/sdl2_x11_keys.h"
 #include "platform/sound_slots.h"
 #include "platform/startup.h"
 #include "platform/video.h"
@@ -25,13 +27,23 @@ void prefer_software_framebuffer() {
     }
 }
 
-// The game reads only a pad's buttons, stick and d-pad; without this SDL 2 would
-// also report every mouse move, which the game has no use for.
+// The game reads no mouse and no text; without this SDL 2 would report every
+// mouse move. X's own events come for the keys SDL 2 drops (sdl2_x11_keys.cpp).
 void ignore_unread_events() {
     SDL_StopTextInput();
+    read_x11_keys();
     for (Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL}) {
         SDL_EventState(type, SDL_IGNORE);
     }
+}
+
+// With no display SDL 2 falls back to drawing nowhere (its offscreen driver).
+// Only a player who names such a driver gets it.
+bool unasked_stand_in_display() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return (asked == nullptr || asked[0] == '\0') && driver != nullptr &&
+           (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
 // With no display SDL 2 finds no video driver at all: said as on SDL 1.2.
@@ -51,6 +63,11 @@ std::int32_t start_up() {
     prefer_software_framebuffer();
     const Uint32 pads = OPENS_JOYSTICK ? SDL_INIT_GAMECONTROLLER : 0;
     if (SDL_Init(pads) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        say_why_no_screen();
+        SDL_Quit();
+        return 1;
+    }
+    if (unasked_stand_in_display()) {
         say_why_no_screen();
         SDL_Quit();
         return 1;

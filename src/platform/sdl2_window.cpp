@@ -99,13 +99,42 @@ void keep_on_display() {
     }
 }
 
+SDL_Window* create_window(WindowMode mode, int x, int y) {
+    const Uint32 flags = mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    return SDL_CreateWindow(WINDOW_CAPTION, x, y, LOGICAL_WIDTH * mode.factor,
+                            LOGICAL_HEIGHT * mode.factor, flags);
+}
+
+// Where the window stood before full screen, to go back there.
+int windowed_x = SDL_WINDOWPOS_CENTERED;
+int windowed_y = SDL_WINDOWPOS_CENTERED;
+
+// SDL 2 makes a window full screen by asking the window manager; with none, the
+// window would keep its size and place. So it is first made the display's size at
+// its corner, as a manager would make it, and asked for full screen then.
+bool enter_fullscreen() {
+    SDL_Rect bounds;
+    SDL_GetWindowPosition(window, &windowed_x, &windowed_y);
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    }
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        SDL_SetWindowPosition(window, windowed_x, windowed_y);  // its size follows
+        return false;
+    }
+    return true;
+}
+
 bool set_window_mode(WindowMode mode) {
     if (mode.fullscreen) {
-        return SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+        return window_mode.fullscreen || enter_fullscreen();
     }
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0 &&
-        SDL_SetWindowFullscreen(window, 0) != 0) {
-        return false;
+    if (window_mode.fullscreen) {
+        if (SDL_SetWindowFullscreen(window, 0) != 0) {
+            return false;
+        }
+        SDL_SetWindowPosition(window, windowed_x, windowed_y);
     }
     SDL_SetWindowSize(window, LOGICAL_WIDTH * mode.factor, LOGICAL_HEIGHT * mode.factor);
     keep_on_display();
@@ -165,10 +194,7 @@ bool open_window() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool dummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
     window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), STARTS_FULL_SCREEN};
-    const Uint32 flags = window_mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window = SDL_CreateWindow(WINDOW_CAPTION, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              LOGICAL_WIDTH * window_mode.factor,
-                              LOGICAL_HEIGHT * window_mode.factor, flags);
+    window = create_window(window_mode, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     if (window == nullptr) {
         return false;
     }
