@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The desktop window on SDL 2, as on classic SDL 1.2: the screen scaled by our
 // own scaler into SDL's software window surface, and only the rectangles that
-// changed since the last frame sent to the desktop. SDL 2 has no call that keeps
-// a frame's pixels, so the window is never cleared and copied whole by a layer
-// in between.
+// changed since the last frame sent to the desktop. Nothing between the game and
+// the desktop clears the window or copies it whole on every frame.
 #include "platform/sdl2_window.h"
 
 #include <cstdint>
