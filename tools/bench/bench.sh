@@ -104,6 +104,7 @@ if on_sdl2 zorvak7731; then
     SDL2_GAME=zorvak7731
 fi
 echo "Showing the title screen for 20 s under Xvfb (no GPU), sound off: share of one core"
+echo "(${BENCH_ROUNDS:-3} rounds; BENCH_ROUNDS=N for another number)"
 printf "%-40s %7s %9s %9s %10s\n" "" "game" "X server" "together" "peak RSS"
 row() {
     label=$1
@@ -118,35 +119,53 @@ row() {
         'BEGIN { printf "%-40s %6.1f%% %8.1f%% %8.1f%% %7.1f MB\n", l, g, x, g + x, r / 1024 }'
     printf "%s\t%s\t%s\t%s\tok\n" "$label" "$1" "$2" "$3" >>"$WORK/desktop"
 }
-if [ -x "$BUILD/$SDL1_GAME" ]; then
-    export BENCH_GAME="$SDL1_GAME"
-    row "classic SDL 1.2, window 3x" zorvak 3
-    row "classic SDL 1.2, window 1x" zorvak 1
-    if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
-        row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-        row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-    else
-        echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
+# One round: every case at 3x, and at 1x in the first round only. The rounds
+# interleave the cases, so that a busy spell of the machine falls on all of them
+# rather than on one; the goals compare the means over the rounds.
+one_round() {
+    first=$1
+    if [ -x "$BUILD/$SDL1_GAME" ]; then
+        export BENCH_GAME="$SDL1_GAME"
+        row "classic SDL 1.2, window 3x" zorvak 3
+        [ "$first" = yes ] && row "classic SDL 1.2, window 1x" zorvak 1
+        if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
+            row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+            [ "$first" = yes ] && row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+        elif [ "$first" = yes ]; then
+            echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
+        fi
+    elif [ "$first" = yes ]; then
+        echo "SDL 1.2: left out (no $SDL1_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
     fi
-else
-    echo "SDL 1.2: left out (no $SDL1_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
-fi
-if [ -x "$BUILD/$SDL2_GAME" ]; then
-    export BENCH_GAME="$SDL2_GAME"
-    row "SDL 2, window 3x" zorvak 3
-    row "SDL 2, window 1x" zorvak 1
-else
-    echo "SDL 2: left out (no $SDL2_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
-fi
-if [ -n "$XSOLDIER" ]; then
-    row "xsoldier (its own size, no sound)" other "$XSOLDIER"
-else
-    echo "xsoldier: left out (not installed: scripts/install-deps)"
-fi
+    if [ -x "$BUILD/$SDL2_GAME" ]; then
+        export BENCH_GAME="$SDL2_GAME"
+        row "SDL 2, window 3x" zorvak 3
+        [ "$first" = yes ] && row "SDL 2, window 1x" zorvak 1
+    elif [ "$first" = yes ]; then
+        echo "SDL 2: left out (no $SDL2_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
+    fi
+    if [ -n "$XSOLDIER" ]; then
+        row "xsoldier (its own size, no sound)" other "$XSOLDIER"
+    elif [ "$first" = yes ]; then
+        echo "xsoldier: left out (not installed: scripts/install-deps)"
+    fi
+}
+ROUNDS=${BENCH_ROUNDS:-3}
+for round in $(seq 1 "$ROUNDS"); do
+    echo "round $round of $ROUNDS"
+    if [ "$round" = 1 ]; then one_round yes; else one_round no; fi
+done
 
-# Game + X server of a row, by the start of its label.
-sum() { awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { print $2 + $3; exit }' "$WORK/desktop"; }
-rss() { awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { print $4; exit }' "$WORK/desktop"; }
+# Game + X server of a case, by the start of its label: the mean over its rounds;
+# and its largest peak memory.
+sum() {
+    awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { t += $2 + $3; n++ }
+        END { if (n > 0) printf "%.2f\n", t / n }' "$WORK/desktop"
+}
+rss() {
+    awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" && $4 > m { m = $4 } END { if (m) print m }' \
+        "$WORK/desktop"
+}
 classic=$(sum "classic SDL 1.2, window 3x")
 classic1=$(sum "classic SDL 1.2, window 1x")
 compat=$(sum "SDL 1.2 over SDL 2, window 3x")
