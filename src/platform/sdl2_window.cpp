@@ -13,19 +13,12 @@
 #include "platform/build_kind.h"
 #include "platform/startup.h"
 #include "platform/window.h"
+#include "platform/window_mode.h"
 #include "platform/window_picture.h"
 #include "platform/window_place.h"
 #include "platform/window_scale.h"
 
 namespace {
-
-struct WindowMode {
-    std::int32_t factor;
-    bool fullscreen;
-};
-WindowMode window_mode = {1, false};
-std::int32_t desktop_w = 0;
-std::int32_t desktop_h = 0;
 
 SDL_Window* window = nullptr;
 SDL_Surface* target = nullptr;  // what the scaler draws into: the window's surface
@@ -127,9 +120,9 @@ bool enter_fullscreen() {
 
 bool set_window_mode(WindowMode mode) {
     if (mode.fullscreen) {
-        return window_mode.fullscreen || enter_fullscreen();
+        return desktop_window.mode.fullscreen || enter_fullscreen();
     }
-    if (window_mode.fullscreen) {
+    if (desktop_window.mode.fullscreen) {
         if (SDL_SetWindowFullscreen(window, 0) != 0) {
             return false;
         }
@@ -138,16 +131,6 @@ bool set_window_mode(WindowMode mode) {
     SDL_SetWindowSize(window, LOGICAL_WIDTH * mode.factor, LOGICAL_HEIGHT * mode.factor);
     keep_on_display();
     return true;
-}
-
-void change_window_mode(WindowMode wanted) {
-    if (set_window_mode(wanted)) {
-        window_mode = wanted;
-    } else {
-        std::printf("Cannot change the window: %s\n", SDL_GetError());
-        set_window_mode(window_mode);
-    }
-    take_target();
 }
 
 ScreenPixels screen_pixels() {
@@ -182,21 +165,34 @@ bool send_changes(const Placement& place, bool whole) {
 
 }  // namespace
 
+void change_window_mode(WindowMode wanted) {
+    if (set_window_mode(wanted)) {
+        desktop_window.mode = wanted;
+    } else {
+        std::printf("Cannot change the window: %s\n", SDL_GetError());
+        set_window_mode(desktop_window.mode);
+    }
+    take_target();
+}
+
 // The largest factor that fits in about 80% of the desktop. Nobody sees the
 // dummy driver's window, so it stays at 1x.
 bool open_window() {
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        desktop_w = desktop.w;
-        desktop_h = desktop.h;
+        desktop_window.desktop_w = desktop.w;
+        desktop_window.desktop_h = desktop.h;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool dummy = driver != nullptr && std::strcmp(driver, "dummy") == 0;
-    window_mode = {dummy ? 1 : start_factor(desktop_w, desktop_h), STARTS_FULL_SCREEN};
-    window = create_window(window_mode, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    desktop_window.mode = {
+        dummy ? 1 : start_factor(desktop_window.desktop_w, desktop_window.desktop_h),
+        STARTS_FULL_SCREEN};
+    window = create_window(desktop_window.mode, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     if (window == nullptr) {
         return false;
     }
+    desktop_window.open = true;
     take_target();
     return target != nullptr;
 }
@@ -208,6 +204,7 @@ void close_window() {
     if (window != nullptr) {
         SDL_DestroyWindow(window);
         window = nullptr;
+        desktop_window.open = false;
     }
 }
 
@@ -255,22 +252,6 @@ void window_event(const SDL_WindowEvent& event) {
 
 void window_exposed() {
     picture.send_whole = true;
-}
-
-void step_window_factor(std::int32_t step) {
-    if (window == nullptr || window_mode.fullscreen) {
-        return;
-    }
-    const std::int32_t factor = stepped_factor(window_mode.factor, step, desktop_w, desktop_h);
-    if (factor != window_mode.factor) {
-        change_window_mode({factor, false});
-    }
-}
-
-void toggle_fullscreen() {
-    if (window != nullptr) {
-        change_window_mode({window_mode.factor, !window_mode.fullscreen});
-    }
 }
 
 void set_window_for_checks(std::int32_t factor, std::int32_t bits) {

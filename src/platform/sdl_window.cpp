@@ -18,6 +18,7 @@
 #include "platform/build_kind.h"
 #include "platform/sdl_window_place.h"
 #include "platform/window.h"
+#include "platform/window_mode.h"
 #include "platform/window_picture.h"
 #include "platform/window_scale.h"
 
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int SCREEN_BITS = 16;
 
-// The window's factor, and fullscreen at the desktop's size, which is read once
-// before the first video mode (0 when SDL cannot tell).
-struct WindowMode {
-    std::int32_t factor;
-    bool fullscreen;
-};
-WindowMode window_mode = {1, false};
-std::int32_t desktop_w = 0;
-std::int32_t desktop_h = 0;
 // 0 asks for the desktop's own depth; the dummy driver (the simulator) keeps 16.
 int window_bits = 0;
 
@@ -55,8 +47,8 @@ SDL_Surface* set_window_mode(WindowMode mode) {
         return SDL_SetVideoMode(LOGICAL_WIDTH * mode.factor, LOGICAL_HEIGHT * mode.factor,
                                 window_bits, SDL_HWPALETTE);
     }
-    const ScreenSize size =
-        fullscreen_size(desktop_w, desktop_h, mode.factor, window_bytes_per_pixel());
+    const ScreenSize size = fullscreen_size(desktop_window.desktop_w, desktop_window.desktop_h,
+                                            mode.factor, window_bytes_per_pixel());
     return SDL_SetVideoMode(size.w, size.h, window_bits, SDL_HWPALETTE | SDL_FULLSCREEN);
 }
 
@@ -79,16 +71,26 @@ void map_window_colours() {
 }
 
 // Switches the window to another mode; when SDL refuses, the old mode stays.
+bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
+    const SDL_PixelFormat& f = *a->format;
+    const SDL_PixelFormat& g = *b->format;
+    return f.BytesPerPixel == 2 && g.BytesPerPixel == 2 && f.Rmask == g.Rmask &&
+           f.Gmask == g.Gmask && f.Bmask == g.Bmask;
+}
+
+}  // namespace
+
 void change_window_mode(WindowMode wanted) {
     wanted = within_row_limit(wanted);
     SDL_Surface* changed = set_window_mode(wanted);
     if (changed != nullptr) {
-        window_mode = wanted;
+        desktop_window.mode = wanted;
     } else {
         std::printf("Cannot change the window: %s\n", SDL_GetError());
-        changed = set_window_mode(window_mode);
+        changed = set_window_mode(desktop_window.mode);
     }
     window = changed;
+    desktop_window.open = window != nullptr;
     if (window == nullptr) {
         game.quit = 1;  // no window at all: end the run in order
         return;
@@ -100,30 +102,23 @@ void change_window_mode(WindowMode wanted) {
     picture.send_whole = true;
 }
 
-bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
-    const SDL_PixelFormat& f = *a->format;
-    const SDL_PixelFormat& g = *b->format;
-    return f.BytesPerPixel == 2 && g.BytesPerPixel == 2 && f.Rmask == g.Rmask &&
-           f.Gmask == g.Gmask && f.Bmask == g.Bmask;
-}
-
-}  // namespace
-
 // The largest factor that fits in about 80% of the desktop. Nobody sees the
 // dummy driver's window, so it stays at 1x. A handheld's port starts full screen.
 SDL_Surface* open_window() {
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     if (info != nullptr) {
-        desktop_w = info->current_w;
-        desktop_h = info->current_h;
+        desktop_window.desktop_w = info->current_w;
+        desktop_window.desktop_h = info->current_h;
     }
     char driver[32] = "";
     const bool dummy =
         SDL_VideoDriverName(driver, sizeof driver) != nullptr && std::strcmp(driver, "dummy") == 0;
     window_bits = dummy ? SCREEN_BITS : 0;
-    window_mode =
-        within_row_limit({dummy ? 1 : start_factor(desktop_w, desktop_h), STARTS_FULL_SCREEN});
-    window = set_window_mode(window_mode);
+    desktop_window.mode = within_row_limit(
+        {dummy ? 1 : start_factor(desktop_window.desktop_w, desktop_window.desktop_h),
+         STARTS_FULL_SCREEN});
+    window = set_window_mode(desktop_window.mode);
+    desktop_window.open = window != nullptr;
     return window;
 }
 
@@ -195,22 +190,6 @@ void show_screen() {
 
 void window_exposed() {
     picture.send_whole = true;
-}
-
-void step_window_factor(std::int32_t step) {
-    if (window == nullptr || window_mode.fullscreen) {
-        return;
-    }
-    const std::int32_t factor = stepped_factor(window_mode.factor, step, desktop_w, desktop_h);
-    if (factor != window_mode.factor) {
-        change_window_mode({factor, false});
-    }
-}
-
-void toggle_fullscreen() {
-    if (window != nullptr) {
-        change_window_mode({window_mode.factor, !window_mode.fullscreen});
-    }
 }
 
 void set_window_for_checks(std::int32_t factor, std::int32_t bits) {
