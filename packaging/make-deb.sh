@@ -4,7 +4,7 @@
 #   make-deb.sh BUILD_DIR OUT_DIR    ->  OUT_DIR/zorvak7731_VERSION-1_ARCH.deb
 # The tree is what `make install` puts under /usr, stripped, plus Debian's
 # changelog; the Depends line comes from the libraries the game links, through
-# dpkg-shlibdeps, so it installs on classic SDL or on the compatibility package.
+# dpkg-shlibdeps: SDL 1.2's (classic or the compatibility package) or SDL 2's.
 set -eu
 usage="usage: make-deb.sh BUILD_DIR OUT_DIR"
 build=$(cd "${1:?$usage}" && pwd)

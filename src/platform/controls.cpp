@@ -28,6 +28,7 @@ enum Source : std::uint8_t {
     SOURCE_PAD_BUTTON = 1 << 4,
     SOURCE_HAT = 1 << 5,
     SOURCE_AXES = 1 << 6,
+    SOURCE_PAD_START = 1 << 7,  // a controller's Start, beside its B
 };
 std::array<std::uint8_t, BUTTON_STATE_SIZE> held_by{};
 
@@ -180,6 +181,20 @@ void joy_button_event(std::int32_t button, bool down, ControlLayout layout) {
             set_entry(BUTTON_RIGHT, down), set_entry(BUTTON_UP, down);
             break;
         default:
+            break;
+    }
+}
+
+void pad_button_event(PadButton button, bool down) {
+    switch (button) {
+        case PadButton::A:
+            press_from(BUTTON_A, SOURCE_PAD_BUTTON, down);
+            break;
+        case PadButton::B:
+            press_from(BUTTON_START, SOURCE_PAD_BUTTON, down);
+            break;
+        case PadButton::START:
+            press_from(BUTTON_START, SOURCE_PAD_START, down);
             break;
     }
 }

@@ -12,7 +12,6 @@
 #include "platform/sound_slots.h"
 #include "platform/startup.h"
 #include "platform/video.h"
-#include "platform/window.h"
 #include "platform/window_scale.h"
 
 namespace {

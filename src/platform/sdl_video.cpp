@@ -17,6 +17,7 @@
 #include "platform/build_kind.h"
 #include "platform/sdl_handles.h"
 #include "platform/sdl_window.h"
+#include "platform/sheet_pixel.h"
 #include "platform/video.h"
 #include "platform/window_scale.h"
 
@@ -177,19 +178,10 @@ bool copy_single_pixel(const SDL_Rect& source, const SDL_Rect& destination) {
         return false;  // off the sheet: left to SDL
     }
     const SDL_Rect& clip = canvas->clip_rect;
-    if (destination.x < clip.x || destination.y < clip.y || destination.x >= clip.x + clip.w ||
-        destination.y >= clip.y + clip.h) {
-        return true;  // clipped away: nothing to draw, as with SDL
-    }
-    const auto* from = static_cast<const Uint8*>(sprite_sheet->pixels) +
-                       source.y * sprite_sheet->pitch + source.x * 2;
-    const Uint16 pixel = *reinterpret_cast<const Uint16*>(from);
-    if ((sprite_sheet->flags & SDL_SRCCOLORKEY) && pixel == f->colorkey) {
-        return true;
-    }
-    auto* to =
-        static_cast<Uint8*>(canvas->pixels) + destination.y * canvas->pitch + destination.x * 2;
-    *reinterpret_cast<Uint16*>(to) = pixel;
+    copy_sheet_pixel(static_cast<const Uint8*>(sprite_sheet->pixels), sprite_sheet->pitch, source.x,
+                     source.y, (sprite_sheet->flags & SDL_SRCCOLORKEY) != 0,
+                     static_cast<std::uint16_t>(f->colorkey), static_cast<Uint8*>(canvas->pixels),
+                     canvas->pitch, {clip.x, clip.y, clip.w, clip.h}, destination.x, destination.y);
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The window's caption, on every desktop build.
+constexpr char WINDOW_CAPTION[] = "Zorvak7731 by Lorn Ashvale SDL VERSION";
+
 // SDL, the screen with its caption, joystick 0, the start-up pictures, the mixer.
 // Returns 0, or 1 after an orderly shutdown when the game cannot run.
 std::int32_t start_up();

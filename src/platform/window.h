@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-// The window's title, the same on every desktop build.
-constexpr char WINDOW_CAPTION[] = "Zorvak7731 by Lorn Ashvale SDL VERSION";
-
 // F9 and F10: one factor down (-1) or up (+1); nothing while fullscreen.
 void step_window_factor(std::int32_t step);
 // Alt+Enter and F11: fullscreen at the desktop's own size, or back to the window.
@@ -21,3 +18,6 @@ void set_window_for_checks(std::int32_t factor, std::int32_t bits);
 // Whether every pixel of the window shows its screen pixel as the scaling of the
 // whole screen would: the check that sending only the changes loses nothing.
 bool window_shows_screen();
+// Writes the window's pixels as a BMP file, so that two builds' windows can be
+// compared pixel for pixel.
+bool save_window(const char* path);

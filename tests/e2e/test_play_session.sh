@@ -3,8 +3,8 @@
 # One session as a player has it: the splash pictures and the prompt in their
 # time, Clear to the title and its texts, a game with moves, a shot, a pause and
 # its end; then Tab and the window's close button as the other ways out. Clear
-# reaches the game on classic SDL 1.2 alone: SDL 1.2 over SDL 2 (Debian 13's only
-# SDL 1.2) reports it as symbol 0, so there Ctrl leaves the splash.
+# reaches the game on classic SDL 1.2 and on SDL 2: SDL 1.2 over SDL 2 (Debian
+# 13's only SDL 1.2) reports it as symbol 0, so there Ctrl leaves the splash.
 . "$(dirname "$0")/e2e_lib.sh"
 start_xvfb
 make_run_dir

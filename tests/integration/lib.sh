@@ -7,14 +7,22 @@ DATA=$2
 HERE=$3
 PYTHON=/usr/bin/python3  # Debian's, which has python3-xlib
 # The window's title, as the game has it.
-CAPTION=$(sed -n 's/^constexpr char WINDOW_CAPTION\[\] = "\(.*\)";$/\1/p' "$HERE/../../src/platform/window.h")
-[ -n "$CAPTION" ] || { echo "FAIL: no window caption in src/platform/window.h"; exit 1; }
+CAPTION=$(sed -n 's/^constexpr char WINDOW_CAPTION\[\] = "\(.*\)";$/\1/p' "$HERE/../../src/platform/startup.h")
+[ -n "$CAPTION" ] || { echo "FAIL: no window caption in src/platform/startup.h"; exit 1; }
 COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
 # The file that folder's library is, links resolved. On Debian 13 the folder only
 # links to the default library, SDL 1.2 over SDL 2 there too, so no path names it.
 COMPAT_LIB=$(readlink -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" 2>/dev/null || true)
 # The assets the game loads, as installed; a run directory gets these alone.
 ASSET_NAMES=$(cat "$HERE/../../tools/assetgen/asset_names.txt")
+# The SDL the game is built on, from the test's environment: 1, SDL 1.2, runs on
+# classic SDL 1.2 and on SDL 1.2 over SDL 2 ("compat"); 2 runs on SDL 2 itself.
+GAME_SDL=${ZORVAK_GAME_SDL:-1}
+if [ "$GAME_SDL" = 2 ]; then
+    GAME_LIBS=sdl2
+else
+    GAME_LIBS="classic compat"
+fi
 
 # shellcheck source=../support/scratch.sh
 . "$HERE/../support/scratch.sh"
@@ -64,7 +72,8 @@ start_game() {
     start_in "$WORK/run" "$WORK/out.txt" env "$@" "$GAME"
 }
 
-# Starts the game on classic SDL 1.2 or on SDL 1.2 over SDL 2 ("compat"), silent.
+# Starts the game on one of GAME_LIBS, silent: classic SDL 1.2 or SDL 1.2 over
+# SDL 2 ("compat") for the SDL 1.2 game, SDL 2 ("sdl2") for the other.
 start_game_on() {
     if [ "$1" = compat ]; then
         start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"

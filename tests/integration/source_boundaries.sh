@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The source tree's two boundaries.
 #
-# SDL is a naming rule: only files named sdl_* include SDL, and they live in
-# src/platform. The build sorts the platform's files by the same rule, so every
+# SDL is a naming rule: only files named sdl_* (SDL 1.2) and sdl2_* (SDL 2)
+# include SDL, and they live in src/platform. The build sorts the platform's files by the same rule, so every
 # other file there lands in the SDL-free library with the game logic.
 #
 # The layers stand in one order, core, world, game, render, platform: a file in
@@ -15,17 +15,17 @@
 top=$1
 status=0
 
-includes_sdl='#[[:space:]]*include[[:space:]]*[<"](SDL|SDL_mixer)[./]'
-found=$(find "$top/src" -type f \( -name '*.cpp' -o -name '*.h' \) ! -name 'sdl_*' \
+includes_sdl='#[[:space:]]*include[[:space:]]*[<"](SDL2?|SDL_mixer)[./]'
+found=$(find "$top/src" -type f \( -name '*.cpp' -o -name '*.h' \) ! -name 'sdl_*' ! -name 'sdl2_*' \
     -exec grep -lE "$includes_sdl" {} +)
 if [ -n "$found" ]; then
-    echo "SDL included in files not named sdl_*:"
+    echo "SDL included in files not named sdl_* or sdl2_*:"
     echo "$found"
     status=1
 fi
-misplaced=$(find "$top/src" -type f -name 'sdl_*' ! -path "$top/src/platform/*")
+misplaced=$(find "$top/src" -type f \( -name 'sdl_*' -o -name 'sdl2_*' \) ! -path "$top/src/platform/*")
 if [ -n "$misplaced" ]; then
-    echo "sdl_* files outside src/platform:"
+    echo "sdl_* or sdl2_* files outside src/platform:"
     echo "$misplaced"
     status=1
 fi
@@ -54,6 +54,8 @@ upward=$(cd "$top/src" && find core world game render platform -type f \( -name 
             sub(/".*/, "", header)
             split(file, a, "/")
             split(header, b, "/")
+            if (b[1] ~ /^SDL(2|_mixer)?$/)
+                next  # the SDL rule above covers these
             below = (b[1] in rank) && index(header, "/") > 0 && rank[b[1]] <= rank[a[1]]
             if (!below && !((file " " header) in allowed))
                 print "src/" file " includes " header
@@ -64,5 +66,5 @@ if [ -n "$upward" ]; then
     status=1
 fi
 
-[ "$status" -eq 0 ] && echo "SDL only in src/platform/sdl_*; every include follows the layer order"
+[ "$status" -eq 0 ] && echo "SDL only in src/platform/sdl_* and sdl2_*; every include follows the layer order"
 exit "$status"

@@ -37,6 +37,8 @@ exception-in-another-file|world/hostiles.cpp|game/level_builder.h|no
 a-tool-header|platform/sdl_video.cpp|icon/bmp_reader.h|no
 no-folder|render/font.cpp|font.h|no
 sdl-outside-sdl-files|render/font.cpp|SDL/SDL.h|no
+sdl2-outside-sdl-files|platform/window_mode.cpp|SDL2/SDL.h|no
+sdl2-in-an-sdl2-file|platform/sdl2_video.cpp|SDL2/SDL.h|yes
 CASES
 [ "$failed" -eq 0 ] && echo "the boundary check refuses every broken tree"
 exit "$failed"

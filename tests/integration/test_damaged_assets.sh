@@ -27,8 +27,8 @@ print(p.returncode, peak, p.stdout.decode(errors="replace").replace("\n", " | ")
 ' "${RUN_SECONDS:-120}" "$@")
 }
 
-# A picture whose header claims 16000 x 16000 pixels, on either SDL 1.2.
-for lib in classic compat; do
+# A picture whose header claims 16000 x 16000 pixels, on every SDL the game runs on.
+for lib in $GAME_LIBS; do
     make_run_dir
     damage graphics.bmp huge
     if [ "$lib" = compat ]; then

@@ -1,12 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # The X server goes away under a running game (a desktop session ends): the game
-# ends on its own, on classic SDL 1.2 and on SDL 1.2 over SDL 2, and does not
+# ends on its own, on classic SDL 1.2, on SDL 1.2 over SDL 2 and on SDL 2, and does not
 # hang on, deaf to quit signals. Its table is written whenever an entry is made.
 . "$(dirname "$0")/lib.sh"
 [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ] || fail "libsdl1.2-compat is not installed"
 
-for library in classic compat; do
+for library in $GAME_LIBS; do
     start_xvfb
     make_run_dir
     start_game_on "$library"

@@ -15,9 +15,10 @@ start_in_terminal() {
     GAME_PID=$!
 }
 
-# Each case: the library (classic or compat), the environment, the status and
+# Each case: the library (classic, compat or sdl2), the environment, the status and
 # a text the output must hold.
 while read -r lib settings status expected; do
+    case " $GAME_LIBS " in *" $lib "*) ;; *) continue ;; esac
     make_run_dir
     rm -f "$WORK/run/data/scores.lst"
     if [ "$lib" = compat ]; then
@@ -37,7 +38,11 @@ classic SDL_VIDEODRIVER=garbage 1 Cannot start SDL: No available video device
 compat SDL_VIDEODRIVER=garbage 1 Cannot open the 320x240 screen: .*garbage
 classic - 1 Cannot open the 320x240 screen: no display
 compat - 1 Cannot open the 320x240 screen: no display
+sdl2 SDL_VIDEODRIVER=garbage 1 Cannot open the 320x240 screen: .*garbage
+sdl2 - 1 Cannot open the 320x240 screen: no display
 CASES
+# SDL 2 has no text-art driver to name.
+[ "$GAME_SDL" = 2 ] && exit 0
 
 # The text-art driver named by the player: it runs, and each quit signal ends it
 # with status 0 and the table saved.

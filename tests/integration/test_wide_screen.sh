@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # A screen 16384 pixels wide, whose rows SDL 1.2 cannot hold at 4 bytes a pixel:
 # full screen and back leave the game running on either SDL 1.2, at the largest
-# factor whose rows fit; and the simulator refuses windows with such rows.
+# factor whose rows fit, and on SDL 2; and the simulator refuses windows with such rows.
 . "$(dirname "$0")/lib.sh"
 SIM="$(dirname "$GAME")/zorvak-sim"
 XVFB_SCREEN=16384x768x24 start_xvfb
 
-for lib in classic compat; do
+for lib in $GAME_LIBS; do
     make_run_dir
     start_game_on "$lib"
     wait_until 20 has_window || fail "$lib: no window"
@@ -17,7 +17,8 @@ for lib in classic compat; do
         game_exited && fail "$lib: the game ended after $press on a 16384-pixel screen"
     done
     size=$(window_size)
-    [ "${size%x*}" -le 16383 ] || fail "$lib: a window $size wide"
+    # SDL 2 holds such rows: only SDL 1.2 must stay below them.
+    [ "$GAME_SDL" = 2 ] || [ "${size%x*}" -le 16383 ] || fail "$lib: a window $size wide"
     kill -TERM "$GAME_PID"
     expect_exit 0
     echo "ok: $lib: full screen on a 16384-pixel screen and back, status 0 ($size)"

@@ -131,7 +131,7 @@ echo "ok: a lost focus pauses the game"
 kill -TERM "$GAME_PID"
 expect_exit 0
 
-if [ -n "$COMPAT_LIB" ] && [ "$default_sdl" != "$COMPAT_LIB" ]; then
+if [ "$GAME_SDL" = 1 ] && [ -n "$COMPAT_LIB" ] && [ "$default_sdl" != "$COMPAT_LIB" ]; then
     make_run_dir
     start_game SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
     wait_until 20 has_window || fail "no window on the compatibility library"

@@ -38,7 +38,9 @@ expected | sed 's|^\([^ ]*\) |\1 root/root |' | sort | diff - "$WORK/contents.tx
 dpkg-deb --contents "$deb" | awk '$1 ~ /^d/ && ($1 != "drwxr-xr-x" || $2 != "root/root")' |
     grep . >"$WORK/out.txt" && fail "folders with other modes or owners"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libsdl1.2debian libsdl-mixer1.2 libc6; do
+sdl_packages="libsdl1.2debian libsdl-mixer1.2"
+[ "$GAME_SDL" = 2 ] && sdl_packages="libsdl2-2.0-0 libsdl2-mixer-2.0-0"
+for lib in $sdl_packages libc6; do
     echo "$depends" | grep -q "\<$lib\>" || fail "Depends: $depends names no $lib"
 done
 echo "ok: the files in Debian's games layout, root's, with their modes; Depends: $depends"

@@ -258,6 +258,10 @@ TEST_F(Controls, DesktopEntrySharedBySourcesIsReleasedByTheLastOne) {
     const Source hat_left{"hat left", [](bool d) { joy_hat_event(0, d ? HAT_LEFT : 0, D); }};
     const Source plus{"+", [](bool d) { key_event(KEY_PLUS, d, D); }};
     const Source kp_plus{"keypad +", [](bool d) { key_event(KEY_KP_PLUS, d, D); }};
+    const Source pad_a{"controller A", [](bool d) { pad_button_event(PadButton::A, d); }};
+    const Source pad_b{"controller B", [](bool d) { pad_button_event(PadButton::B, d); }};
+    const Source pad_start{"controller Start",
+                           [](bool d) { pad_button_event(PadButton::START, d); }};
     struct Case {
         Source a, b;
         std::int32_t entry;
@@ -273,6 +277,9 @@ TEST_F(Controls, DesktopEntrySharedBySourcesIsReleasedByTheLastOne) {
         {left, axis_left, BUTTON_LEFT},
         {hat_left, axis_left, BUTTON_LEFT},
         {plus, kp_plus, BUTTON_VOLUME_UP},
+        {pad_a, lctrl, BUTTON_A},
+        {pad_b, pad_start, BUTTON_START},
+        {pad_start, backspace, BUTTON_START},
     };
     for (const Case& c : cases) {
         for (const bool a_first : {true, false}) {

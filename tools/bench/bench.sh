@@ -4,8 +4,8 @@
 # simulator, against the handheld's budget of 2.8 million cycles per frame
 # (200 MHz x 14 ms); the simulator's speed in wall time; and what showing the
 # title screen costs a desktop without a GPU (the game and the X server's CPU,
-# the game's peak memory) on classic SDL 1.2 and on SDL 1.2 over SDL 2, beside
-# another small SDL 1.2 shooter.
+# the game's peak memory) on classic SDL 1.2, on SDL 1.2 over SDL 2 and on SDL 2
+# itself, beside another small SDL 1.2 shooter.
 #
 #   tools/bench/bench.sh BUILD_DIR
 set -u
@@ -94,7 +94,17 @@ fi
 COMPAT_LIB_DIR=$(dirname "$(dpkg -L libsdl1.2-compat 2>/dev/null | grep 'libSDL-1.2.so.0$' | head -n 1)")
 XSOLDIER=$(command -v xsoldier || ls /usr/games/xsoldier 2>/dev/null)
 CPU="$ROOT/tools/bench/window_cpu.sh"
+# The tree's game on each SDL: zorvak7731 is built on one, zorvak7731-sdl1 or
+# zorvak7731-sdl2 (when built) on the other.
+on_sdl2() { readelf -d "$BUILD/$1" 2>/dev/null | grep -q 'libSDL2-2\.0'; }
+SDL1_GAME=zorvak7731
+SDL2_GAME=zorvak7731-sdl2
+if on_sdl2 zorvak7731; then
+    SDL1_GAME=zorvak7731-sdl1
+    SDL2_GAME=zorvak7731
+fi
 echo "Showing the title screen for 20 s under Xvfb (no GPU), sound off: share of one core"
+echo "(${BENCH_ROUNDS:-3} rounds; BENCH_ROUNDS=N for another number)"
 printf "%-40s %7s %9s %9s %10s\n" "" "game" "X server" "together" "peak RSS"
 row() {
     label=$1
@@ -109,28 +119,60 @@ row() {
         'BEGIN { printf "%-40s %6.1f%% %8.1f%% %8.1f%% %7.1f MB\n", l, g, x, g + x, r / 1024 }'
     printf "%s\t%s\t%s\t%s\tok\n" "$label" "$1" "$2" "$3" >>"$WORK/desktop"
 }
-row "classic SDL 1.2, window 3x" zorvak 3
-row "classic SDL 1.2, window 1x" zorvak 1
-if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
-    row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-    row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
-else
-    echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
-fi
-if [ -n "$XSOLDIER" ]; then
-    row "xsoldier (its own size, no sound)" other "$XSOLDIER"
-else
-    echo "xsoldier: left out (not installed: scripts/install-deps)"
-fi
+# One round: every case at 3x, and at 1x in the first round only. The rounds
+# interleave the cases, so that a busy spell of the machine falls on all of them
+# rather than on one; the goals compare the means over the rounds.
+one_round() {
+    first=$1
+    if [ -x "$BUILD/$SDL1_GAME" ]; then
+        export BENCH_GAME="$SDL1_GAME"
+        row "classic SDL 1.2, window 3x" zorvak 3
+        [ "$first" = yes ] && row "classic SDL 1.2, window 1x" zorvak 1
+        if [ -f "$COMPAT_LIB_DIR/libSDL-1.2.so.0" ]; then
+            row "SDL 1.2 over SDL 2, window 3x" zorvak 3 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+            [ "$first" = yes ] && row "SDL 1.2 over SDL 2, window 1x" zorvak 1 LD_LIBRARY_PATH="$COMPAT_LIB_DIR"
+        elif [ "$first" = yes ]; then
+            echo "SDL 1.2 over SDL 2: left out (libsdl1.2-compat is missing: scripts/install-deps)"
+        fi
+    elif [ "$first" = yes ]; then
+        echo "SDL 1.2: left out (no $SDL1_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
+    fi
+    if [ -x "$BUILD/$SDL2_GAME" ]; then
+        export BENCH_GAME="$SDL2_GAME"
+        row "SDL 2, window 3x" zorvak 3
+        [ "$first" = yes ] && row "SDL 2, window 1x" zorvak 1
+    elif [ "$first" = yes ]; then
+        echo "SDL 2: left out (no $SDL2_GAME in $BUILD: built with -DZORVAK_SECOND_SDL=OFF)"
+    fi
+    if [ -n "$XSOLDIER" ]; then
+        row "xsoldier (its own size, no sound)" other "$XSOLDIER"
+    elif [ "$first" = yes ]; then
+        echo "xsoldier: left out (not installed: scripts/install-deps)"
+    fi
+}
+ROUNDS=${BENCH_ROUNDS:-3}
+for round in $(seq 1 "$ROUNDS"); do
+    echo "round $round of $ROUNDS"
+    if [ "$round" = 1 ]; then one_round yes; else one_round no; fi
+done
 
-# Game + X server of a row, by the start of its label.
-sum() { awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { print $2 + $3; exit }' "$WORK/desktop"; }
-rss() { awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { print $4; exit }' "$WORK/desktop"; }
+# Game + X server of a case, by the start of its label: the mean over its rounds;
+# and its largest peak memory.
+sum() {
+    awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" { t += $2 + $3; n++ }
+        END { if (n > 0) printf "%.2f\n", t / n }' "$WORK/desktop"
+}
+rss() {
+    awk -F '\t' -v l="$1" 'index($1, l) == 1 && $5 == "ok" && $4 > m { m = $4 } END { if (m) print m }' \
+        "$WORK/desktop"
+}
 classic=$(sum "classic SDL 1.2, window 3x")
 classic1=$(sum "classic SDL 1.2, window 1x")
 compat=$(sum "SDL 1.2 over SDL 2, window 3x")
 compat_rss=$(rss "SDL 1.2 over SDL 2, window 3x")
 other=$(sum "xsoldier")
+sdl2=$(sum "SDL 2, window 3x")
+sdl2_rss=$(rss "SDL 2, window 3x")
 goal() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 if [ -n "$classic" ] && [ -n "$other" ]; then
@@ -140,6 +182,11 @@ if [ -n "$classic" ] && [ -n "$compat" ]; then
     limit=$(awk -v c="$classic" 'BEGIN { print 1.5 * c }')
     echo "goal: over SDL 2 3x at most 1.5 x classic 3x ($compat% against $classic%, ratio $(ratio "$compat" "$classic")): $(goal "$compat" "$limit")"
     echo "goal: over SDL 2 peak RSS under 30 MB ($((compat_rss / 1024)) MB): $(goal "$compat_rss" 30719)"
+fi
+if [ -n "$classic" ] && [ -n "$sdl2" ]; then
+    limit=$(awk -v c="$classic" 'BEGIN { print 1.2 * c }')
+    echo "goal: SDL 2 3x at most 1.2 x classic 3x ($sdl2% against $classic%, ratio $(ratio "$sdl2" "$classic")): $(goal "$sdl2" "$limit")"
+    echo "goal: SDL 2 peak RSS under 30 MB ($((sdl2_rss / 1024)) MB): $(goal "$sdl2_rss" 30719)"
 fi
 if [ -n "$classic1" ] && [ -n "$compat" ]; then
     echo "(over SDL 2 3x against classic 1x: ratio $(ratio "$compat" "$classic1"))"

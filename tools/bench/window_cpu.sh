@@ -4,7 +4,8 @@
 # 20 s, and the game's peak memory, in an X server of its own.
 #
 #   tools/bench/window_cpu.sh BUILD_DIR zorvak FACTOR [VAR=value ...]
-#       our title screen in a window at 3x or 1x (the desktop's size picks it)
+#       our title screen in a window at 3x or 1x (the desktop's size picks it);
+#       BENCH_GAME names the tree's game to run (zorvak7731 unless set)
 #   tools/bench/window_cpu.sh BUILD_DIR other COMMAND [ARG ...]
 #       another game at its own size
 # Prints "GAME% X% PEAK_RSS_KB".
@@ -19,7 +20,7 @@ if [ "$KIND" = zorvak ]; then
 fi
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 ARGS="$*"
-set -- "$BUILD/zorvak7731" "$BUILD/data" "$ROOT/tests/integration"
+set -- "$BUILD/${BENCH_GAME:-zorvak7731}" "$BUILD/data" "$ROOT/tests/integration"
 . "$ROOT/tests/integration/lib.sh"
 set -- $ARGS
 

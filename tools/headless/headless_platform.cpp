@@ -39,6 +39,9 @@ void set_window_for_checks(std::int32_t, std::int32_t) {}
 bool window_shows_screen() {
     return true;
 }
+bool save_window(const char*) {
+    return false;  // no window to write
+}
 
 std::int32_t mixer_open() {
     return -1;

@@ -56,6 +56,7 @@ struct Options {
     long long seed = -1;
     std::string input;
     std::multimap<std::int64_t, std::string> snapshots;
+    std::multimap<std::int64_t, std::string> window_snapshots;
     bool stats = false;
     bool audio = false;
     bool check_invariants = false;
@@ -104,6 +105,7 @@ constexpr char USAGE[] =
     "[--snapshot FRAME:FILE.bmp ...] [--stats]\n"
     "       [--check-invariants] [--endless-demo] [--mash SEED] [--bench SCENE] [--audio]\n"
     "       [--window FACTORxBITS[@FRAME] ...] [--check-window] [--hash-every K]\n"
+    "       [--window-snapshot FRAME:FILE.bmp ...]\n"
     "       zorvak-sim --replay FILE\n";
 
 int usage(const char* why) {
@@ -190,12 +192,13 @@ bool option(const std::string& arg, const std::string& value, Options& o, bool& 
         seed_given = true;
         return number(value, MAX_SEED, o.seed);
     }
-    if (arg == "--snapshot") {
+    if (arg == "--snapshot" || arg == "--window-snapshot") {
         const auto colon = value.find(':');
         std::int64_t frame = 0;
         if (colon == std::string::npos || !number(value.substr(0, colon), MAX_COUNT, frame))
             return false;
-        o.snapshots.emplace(frame, value.substr(colon + 1));
+        (arg == "--snapshot" ? o.snapshots : o.window_snapshots)
+            .emplace(frame, value.substr(colon + 1));
         return true;
     }
     if (arg == "--mash") {
@@ -412,6 +415,12 @@ int main(int argc, char** argv) {
         const auto shots = options.snapshots.equal_range(frame);
         for (auto it = shots.first; it != shots.second; ++it) {
             if (!save_screen(it->second.c_str())) {
+                std::fprintf(stderr, "zorvak-sim: cannot write %s\n", it->second.c_str());
+            }
+        }
+        const auto window_shots = options.window_snapshots.equal_range(frame);
+        for (auto it = window_shots.first; it != window_shots.second; ++it) {
+            if (!save_window(it->second.c_str())) {
                 std::fprintf(stderr, "zorvak-sim: cannot write %s\n", it->second.c_str());
             }
         }
