@@ -20,6 +20,9 @@ ASSET_NAMES=$(cat "$HERE/../../tools/assetgen/asset_names.txt")
 GAME_SDL=${ZORVAK_GAME_SDL:-1}
 if [ "$GAME_SDL" = 2 ]; then
     GAME_LIBS=sdl2
+elif [ -n "$COMPAT_LIB" ] &&
+    [ "$(readlink -f "$(ldd "$GAME" | awk '/libSDL-1\.2\.so/ { print $3; exit }')")" = "$COMPAT_LIB" ]; then
+    GAME_LIBS=compat  # the system's SDL 1.2 is itself SDL 1.2 over SDL 2 (Debian 13)
 else
     GAME_LIBS="classic compat"
 fi

@@ -41,8 +41,9 @@ compat - 1 Cannot open the 320x240 screen: no display
 sdl2 SDL_VIDEODRIVER=garbage 1 Cannot open the 320x240 screen: .*garbage
 sdl2 - 1 Cannot open the 320x240 screen: no display
 CASES
-# SDL 2 has no text-art driver to name.
-[ "$GAME_SDL" = 2 ] && exit 0
+# Only classic SDL 1.2 has a text-art driver to name: SDL 2 has none, nor SDL 1.2
+# over SDL 2, which is all the SDL 1.2 that Debian 13 has.
+case " $GAME_LIBS " in *" classic "*) ;; *) exit 0 ;; esac
 
 # The text-art driver named by the player: it runs, and each quit signal ends it
 # with status 0 and the table saved.
