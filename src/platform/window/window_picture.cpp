@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/window/update_rects.h"
+
 Rgb rgb_of_565(std::uint16_t pixel) {
     const std::uint32_t r = pixel >> 11;
     const std::uint32_t g = (pixel >> 5) & 0x3F;
@@ -40,6 +42,7 @@ bool scale_changes_into(const ScreenPixels& screen, const WindowPixels& window,
         take_whole_screen(screen, shown);
     } else {
         take_screen_changes(screen.pixels, screen.pitch, shown.last, shown.changes);
+        join_close_rects(shown.changes, place.factor);
     }
     std::uint8_t* target =
         window.pixels + place.y * window.pitch + place.x * window.bytes_per_pixel;
