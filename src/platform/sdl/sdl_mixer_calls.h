@@ -4,6 +4,8 @@
 // its own SDL_mixer header.
 #pragma once
 
+#include <cstring>
+
 #include "platform/mixer.h"
 #include "platform/rules/asset_headers.h"
 
@@ -18,6 +20,20 @@ Mix_Chunk* sdl(MixChunk* chunk) {
 Mix_Music* sdl(MixMusic* track) {
     return reinterpret_cast<Mix_Music*>(track);
 }
+
+#ifndef __EMSCRIPTEN__
+// SDL's dummy audio driver takes every sample and plays none (no sound device,
+// or the player asked for silence with SDL_AUDIODRIVER=dummy).
+bool audio_heard_nowhere() {
+#if SDL_MAJOR_VERSION >= 2
+    const char* driver = SDL_GetCurrentAudioDriver();
+#else
+    char name[32] = "";
+    const char* driver = SDL_AudioDriverName(name, sizeof name);
+#endif
+    return driver != nullptr && std::strcmp(driver, "dummy") == 0;
+}
+#endif
 }  // namespace
 
 std::int32_t mixer_open() {
@@ -78,7 +94,18 @@ MixMusic* mixer_load_music(const char* path) {
 #endif
 }
 std::int32_t mixer_play_music(MixMusic* track) {
-    return Mix_PlayMusic(sdl(track), -1);
+    const std::int32_t result = Mix_PlayMusic(sdl(track), -1);
+#ifndef __EMSCRIPTEN__
+    // A module is rendered a sample at a time on the audio thread, at some
+    // 200,000 instructions a frame, more than half of what the rest of the title
+    // screen costs; where no one can hear it, the track stands paused from its
+    // start. Effects still play, so that they end and free their slots as they
+    // do with a sound device.
+    if (result == 0 && audio_heard_nowhere()) {
+        Mix_PauseMusic();
+    }
+#endif
+    return result;
 }
 void mixer_free_music(MixMusic* track) {
 #ifdef __EMSCRIPTEN__

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The game's mixer calls on the SDL this test is built for: music that goes to
+// no loudspeaker (SDL's dummy audio driver) stands paused from its start, so the
+// module is not rendered for nobody; on a driver whose samples go somewhere (the
+// disk driver, into a file) it plays.
+#ifdef ZORVAK_TEST_SDL2
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#else
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#endif
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/mixer.h"
+
+namespace {
+
+TEST(UnheardMusic, PlaysOnlyWhereItIsHeard) {
+    struct Case {
+        const char* driver;
+        int paused;
+    };
+    const Case cases[] = {{"dummy", 1}, {"disk", 0}};
+    const std::string title = std::string(ZORVAK_DATA_DIR) + "/title.xm";
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(mixer_open(), 0) << mixer_error();
+        MixMusic* music = mixer_load_music(title.c_str());
+        ASSERT_NE(music, nullptr) << mixer_error();
+        ASSERT_EQ(mixer_play_music(music), 0) << mixer_error();
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(Mix_PausedMusic(), c.paused);
+        mixer_free_music(music);
+        mixer_close();
+        SDL_Quit();
+    }
+}
+
+}  // namespace
