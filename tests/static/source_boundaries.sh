@@ -34,6 +34,8 @@ game/play_mode.cpp            render/overlay.h                    after the game
 game/splash_mode.cpp          render/overlay.h                    the splash step draws its prompt into the picture, under the entities
 platform/sdl1/sdl1_mixer.cpp  platform/sdl/sdl_mixer_calls.h      the mixer calls are one source for both SDL_mixer ABIs
 platform/sdl2/sdl2_mixer.cpp  platform/sdl/sdl_mixer_calls.h      the mixer calls are one source for both SDL_mixer ABIs
+platform/sdl1/sdl1_x11_puts.cpp platform/sdl/sdl_x11_puts.h       the X puts are one source for both SDLs
+platform/sdl2/sdl2_x11_puts.cpp platform/sdl/sdl_x11_puts.h       the X puts are one source for both SDLs
 platform/web/web_video.cpp    platform/sdl1/sdl1_handles.h        the page starts up as SDL 1.2 does, with its joystick handle
 '
 

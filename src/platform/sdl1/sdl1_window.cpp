@@ -16,8 +16,10 @@
 
 #include "core/game_state.h"
 #include "platform/rules/build_kind.h"
+#include "platform/sdl1/sdl1_x11_puts.h"
 #include "platform/sdl1/sdl1_x11_window_place.h"
 #include "platform/window.h"
+#include "platform/window/update_rects.h"
 #include "platform/window/window_mode.h"
 #include "platform/window/window_picture.h"
 #include "platform/window/window_scale.h"
@@ -97,6 +99,7 @@ bool same_pixel_format(const SDL_Surface* a, const SDL_Surface* b) {
 }  // namespace
 
 void change_window_mode(WindowMode wanted) {
+    x11_puts_drop();  // the pixels go with the old mode
     wanted = within_row_limit(wanted);
     SDL_Surface* changed = set_window_mode(wanted);
     if (changed != nullptr) {
@@ -115,6 +118,7 @@ void change_window_mode(WindowMode wanted) {
     SDL_ShowCursor(0);
     SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
     map_window_colours();
+    x11_puts_take(window);
     picture.send_whole = true;
 }
 
@@ -135,6 +139,7 @@ SDL_Surface* open_window() {
          STARTS_FULL_SCREEN});
     window = set_window_mode(desktop_window.mode);
     desktop_window.open = window != nullptr;
+    x11_puts_take(window);
     return window;
 }
 
@@ -169,14 +174,18 @@ void send_changes(const Placement& place, bool whole) {
         return;
     }
     const ScreenChanges& changes = picture.changes;
+    std::int32_t pixels = 0;
     for (std::int32_t i = 0; i < changes.count; ++i) {
         const ScreenRect r = window_rect(changes.rects[i], place);
         update_rects[i] = {static_cast<Sint16>(r.x), static_cast<Sint16>(r.y),
                            static_cast<Uint16>(r.w), static_cast<Uint16>(r.h)};
+        pixels += r.w * r.h;
     }
-    if (changes.count > 0) {
-        SDL_UpdateRects(window, changes.count, update_rects);
+    if (changes.count == 0 ||
+        (pixels <= PUT_WINDOW_PIXELS && x11_put_rects(update_rects, changes.count))) {
+        return;
     }
+    SDL_UpdateRects(window, changes.count, update_rects);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "core/game_state.h"
 #include "platform/backend.h"
 #include "platform/rules/build_kind.h"
+#include "platform/sdl2/sdl2_x11_puts.h"
 #include "platform/window.h"
+#include "platform/window/update_rects.h"
 #include "platform/window/window_mode.h"
 #include "platform/window/window_picture.h"
 #include "platform/window/window_place.h"
@@ -59,8 +61,10 @@ void take_target() {
             check_surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 16, SDL_PIXELFORMAT_RGB565);
         }
         target = check_surface;
+        x11_puts_drop();
     } else {
         target = SDL_GetWindowSurface(window);
+        x11_puts_take(window, target);
     }
     if (target == nullptr) {
         return;
@@ -152,6 +156,12 @@ WindowPixels window_pixels() {
             same_pixel_format(shown, target)};
 }
 
+// The surface is gone with a change of size: fetched anew before the next frame.
+void lose_target() {
+    target = nullptr;
+    x11_puts_drop();
+}
+
 // Sends the changed rectangles to the desktop, or the whole window at once.
 bool send_changes(const Placement& place, bool whole) {
     if (target == check_surface) {
@@ -161,12 +171,17 @@ bool send_changes(const Placement& place, bool whole) {
         return SDL_UpdateWindowSurface(window) == 0;
     }
     const ScreenChanges& changes = picture.changes;
+    std::int32_t pixels = 0;
     for (std::int32_t i = 0; i < changes.count; ++i) {
         const ScreenRect r = window_rect(changes.rects[i], place);
         update_rects[i] = {r.x, r.y, r.w, r.h};
+        pixels += r.w * r.h;
     }
-    return changes.count == 0 ||
-           SDL_UpdateWindowSurfaceRects(window, update_rects, changes.count) == 0;
+    if (changes.count == 0 ||
+        (pixels <= PUT_WINDOW_PIXELS && x11_put_rects(update_rects, changes.count))) {
+        return true;
+    }
+    return SDL_UpdateWindowSurfaceRects(window, update_rects, changes.count) == 0;
 }
 
 }  // namespace
@@ -206,7 +221,7 @@ bool open_window() {
 void close_window() {
     SDL_FreeSurface(check_surface);
     check_surface = nullptr;
-    target = nullptr;
+    lose_target();
     if (window != nullptr) {
         SDL_DestroyWindow(window);
         window = nullptr;
@@ -244,13 +259,13 @@ void show_screen() {
         SDL_UnlockSurface(target);
     }
     if (!send_changes(place, whole)) {
-        target = nullptr;  // the surface went with a change of size: fetched anew
+        lose_target();
     }
 }
 
 void window_event(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        target = nullptr;
+        lose_target();
     } else if (event.event == SDL_WINDOWEVENT_EXPOSED) {
         picture.send_whole = true;
     }

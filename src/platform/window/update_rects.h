@@ -15,6 +15,12 @@
 // requests.
 constexpr std::int32_t JOIN_WINDOW_PIXELS = 1024;
 
+// Up to this many window pixels (128 KB) a frame, the window is updated by plain
+// X puts (platform/sdl/sdl_x11_puts.h), whose copy through the X connection
+// costs less than SDL's wait for the server; a larger update goes by SDL and its
+// shared memory.
+constexpr std::int32_t PUT_WINDOW_PIXELS = 32768;
+
 // Takes the rectangles in the order take_screen_changes gives them, and joins
 // each to a recent one when their bounding box holds at most
 // JOIN_WINDOW_PIXELS / factor^2 screen pixels beyond the two. Every pixel a

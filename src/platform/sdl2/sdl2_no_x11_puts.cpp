@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+// Where there is no X (the handheld and the port), SDL 2 sends every update:
+// linked instead of sdl2_x11_puts.cpp.
+#include "platform/sdl2/sdl2_x11_puts.h"
+
+bool x11_puts_take(SDL_Window*, SDL_Surface*) {
+    return false;
+}
+void x11_puts_drop() {}
+bool x11_put_rects(const SDL_Rect*, int) {
+    return false;
+}
