@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Joining close changed rectangles before the window sends them.
+// The changed rectangles the desktop window sends, row by row.
 #include "platform/window/update_rects.h"
+
+#include <cstring>
 
 namespace {
 
 // The rectangles come in the order of their top rows, so the one a rectangle
-// joins is among the last few kept: a star's place before and after a frame
-// lies a few rows apart, with at most a few other changes between.
+// joins is among the last few: a star's place before and after a frame lies a
+// few rows apart, with at most a few other changes between.
 constexpr std::int32_t LOOK_BACK = 8;
 
 ScreenRect bounding_box(const ScreenRect& a, const ScreenRect& b) {
@@ -21,26 +23,75 @@ std::int32_t area(const ScreenRect& r) {
     return r.w * r.h;
 }
 
+// Four pixels at a time as two 32-bit words, both rows being word-aligned.
+using Word = std::uint32_t __attribute__((may_alias));
+bool same_four(const std::uint16_t* now, const std::uint16_t* before) {
+    const auto* a = reinterpret_cast<const Word*>(now);
+    const auto* b = reinterpret_cast<const Word*>(before);
+    return a[0] == b[0] && a[1] == b[1];
+}
+
+// The first changed pixel at x or after it, or LOGICAL_WIDTH.
+std::int32_t next_change(const std::uint16_t* now, const std::uint16_t* before, std::int32_t x) {
+    while (x % 4 != 0 && x < LOGICAL_WIDTH && now[x] == before[x]) {
+        ++x;
+    }
+    while (x + 4 <= LOGICAL_WIDTH && same_four(now + x, before + x)) {
+        x += 4;
+    }
+    while (x < LOGICAL_WIDTH && now[x] == before[x]) {
+        ++x;
+    }
+    return x;
+}
+
 }  // namespace
 
-void join_close_rects(ScreenChanges& changes, std::int32_t factor) {
-    const std::int32_t budget = JOIN_WINDOW_PIXELS / (factor * factor);
-    std::int32_t kept = 0;
-    for (std::int32_t i = 0; i < changes.count; ++i) {
-        const ScreenRect next = changes.rects[i];
-        const std::int32_t oldest = kept > LOOK_BACK ? kept - LOOK_BACK : 0;
-        bool joined = false;
-        for (std::int32_t j = kept - 1; j >= oldest && !joined; --j) {
-            ScreenRect& earlier = changes.rects[j];
-            const ScreenRect box = bounding_box(earlier, next);
-            joined = area(box) - area(earlier) - area(next) <= budget;
-            if (joined) {
-                earlier = box;
-            }
-        }
-        if (!joined) {
-            changes.rects[kept++] = next;
+std::int32_t join_budget(std::int32_t factor) {
+    return JOIN_WINDOW_PIXELS / (factor * factor);
+}
+
+void add_window_rect(ScreenChanges& changes, const ScreenRect& changed, std::int32_t factor) {
+    const std::int32_t budget = join_budget(factor);
+    const std::int32_t oldest = changes.count > LOOK_BACK ? changes.count - LOOK_BACK : 0;
+    for (std::int32_t j = changes.count - 1; j >= oldest; --j) {
+        ScreenRect& earlier = changes.rects[j];
+        const ScreenRect box = bounding_box(earlier, changed);
+        if (area(box) - area(earlier) - area(changed) <= budget) {
+            earlier = box;
+            return;
         }
     }
-    changes.count = kept;
+    if (changes.count == MAX_SCREEN_RECTS) {
+        ScreenRect& last = changes.rects[changes.count - 1];
+        last = bounding_box(last, changed);
+        return;
+    }
+    changes.rects[changes.count++] = changed;
+}
+
+void take_window_changes(const std::uint8_t* screen, std::int32_t pitch, ShownScreen& shown,
+                         ScreenChanges& changes, std::int32_t factor) {
+    changes.count = 0;
+    const std::int32_t gap = join_budget(factor);
+    for (std::int32_t y = 0; y < LOGICAL_HEIGHT; ++y) {
+        const auto* now = reinterpret_cast<const std::uint16_t*>(screen + y * pitch);
+        std::uint16_t* before = shown.data() + y * LOGICAL_WIDTH;
+        if (std::memcmp(now, before, LOGICAL_WIDTH * sizeof(std::uint16_t)) == 0) {
+            continue;
+        }
+        std::int32_t x = next_change(now, before, 0);
+        while (x < LOGICAL_WIDTH) {
+            // The span runs on while no more than gap unchanged pixels lie
+            // between one changed pixel and the next.
+            const std::int32_t first = x;
+            std::int32_t last = x;
+            for (x = next_change(now, before, x + 1); x < LOGICAL_WIDTH && x - last - 1 <= gap;
+                 x = next_change(now, before, x + 1)) {
+                last = x;
+            }
+            std::memcpy(before + first, now + first, (last - first + 1) * sizeof(std::uint16_t));
+            add_window_rect(changes, {first, y, last - first + 1, 1}, factor);
+        }
+    }
 }

@@ -41,8 +41,7 @@ bool scale_changes_into(const ScreenPixels& screen, const WindowPixels& window,
     if (whole) {
         take_whole_screen(screen, shown);
     } else {
-        take_screen_changes(screen.pixels, screen.pitch, shown.last, shown.changes);
-        join_close_rects(shown.changes, place.factor);
+        take_window_changes(screen.pixels, screen.pitch, shown.last, shown.changes, place.factor);
     }
     std::uint8_t* target =
         window.pixels + place.y * window.pitch + place.x * window.bytes_per_pixel;

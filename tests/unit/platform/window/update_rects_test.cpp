@@ -1,31 +1,33 @@
 // SPDX-License-Identifier: MIT
-// Joining the changed rectangles the desktop window sends: close ones become
-// one, far ones stay apart, and no changed pixel is ever left out.
+// The changed rectangles the desktop window sends: close ones become one, far
+// ones stay apart, a row splits where it changed in far places, and no changed
+// pixel is ever left out.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/window/update_rects.h"
 
 namespace {
 
-ScreenChanges changes_of(const std::vector<ScreenRect>& rects) {
-    ScreenChanges changes;
-    for (const ScreenRect& r : rects) {
-        changes.rects[changes.count++] = r;
-    }
-    return changes;
-}
-
 bool same(const ScreenRect& a, const ScreenRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
-bool covers(const ScreenRect& outer, const ScreenRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
+bool covers(const ScreenRect& r, std::int32_t x, std::int32_t y) {
+    return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
+
+void expect_rects(const ScreenChanges& changes, const std::vector<ScreenRect>& want) {
+    ASSERT_EQ(changes.count, static_cast<std::int32_t>(want.size()));
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_TRUE(same(changes.rects[i], want[i]))
+            << "rectangle " << i << " is " << changes.rects[i].w << "x" << changes.rects[i].h << "@"
+            << changes.rects[i].x << "," << changes.rects[i].y;
+    }
 }
 
 TEST(UpdateRects, JoinsWhatLiesCloseAtTheWindowsFactor) {
@@ -62,43 +64,128 @@ TEST(UpdateRects, JoinsWhatLiesCloseAtTheWindowsFactor) {
          3,
          {{10, 50, 1, 1}, {300, 52, 1, 1}, {10, 55, 1, 1}},
          {{10, 50, 1, 6}, {300, 52, 1, 1}}},
-        {"nothing changed", 4, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ScreenChanges changes = changes_of(c.changed);
-        join_close_rects(changes, c.factor);
-        ASSERT_EQ(changes.count, static_cast<std::int32_t>(c.sent.size()));
-        for (std::size_t i = 0; i < c.sent.size(); ++i) {
-            EXPECT_TRUE(same(changes.rects[i], c.sent[i])) << "rectangle " << i;
+        ScreenChanges changes;
+        for (const ScreenRect& r : c.changed) {
+            add_window_rect(changes, r, c.factor);
         }
+        expect_rects(changes, c.sent);
     }
 }
 
-// Scattered changes as the screen gives them: every rectangle found lies inside
-// one that is sent, and a rectangle is never split.
-TEST(UpdateRects, EveryChangedRectangleStaysInsideOneSent) {
-    std::srand(11);
-    for (int frame = 0; frame < 200; ++frame) {
-        ScreenChanges changes;
-        std::int32_t y = std::rand() % 8;
-        while (changes.count < MAX_SCREEN_RECTS && y < LOGICAL_HEIGHT) {
-            const std::int32_t x = std::rand() % LOGICAL_WIDTH;
-            const std::int32_t w = 1 + std::rand() % (LOGICAL_WIDTH - x);
-            const std::int32_t h =
-                1 + std::rand() % (y + 3 < LOGICAL_HEIGHT ? 3 : LOGICAL_HEIGHT - y);
-            changes.rects[changes.count++] = {x, y, w, h};
-            y += h + std::rand() % 12;
+TEST(UpdateRects, OnceEveryRectangleIsTakenTheLastGrows) {
+    // At 8x a join may add 16 pixels: stars 20 rows apart in each of four columns stay apart.
+    ScreenChanges changes;
+    for (std::int32_t i = 0; i < MAX_SCREEN_RECTS; ++i) {
+        add_window_rect(changes, {i % 4 * 100, i * 5, 1, 1}, 8);
+    }
+    ASSERT_EQ(changes.count, MAX_SCREEN_RECTS);
+    add_window_rect(changes, {150, 238, 1, 1}, 8);
+    ASSERT_EQ(changes.count, MAX_SCREEN_RECTS);
+    EXPECT_TRUE(covers(changes.rects[MAX_SCREEN_RECTS - 1], 150, 238));
+    EXPECT_TRUE(covers(changes.rects[MAX_SCREEN_RECTS - 1], 300, (MAX_SCREEN_RECTS - 1) * 5));
+}
+
+// A screen with a wider pitch than its pixels need, as SDL may give.
+constexpr std::int32_t PITCH = LOGICAL_WIDTH * 2 + 16;
+
+class WindowScreen {
+   public:
+    WindowScreen() : bytes(PITCH * LOGICAL_HEIGHT, 0) { shown.fill(0); }
+    void set(std::int32_t x, std::int32_t y, std::uint16_t colour) {
+        std::memcpy(&bytes[y * PITCH + x * 2], &colour, 2);
+    }
+    std::uint16_t at(std::int32_t x, std::int32_t y) const {
+        std::uint16_t v;
+        std::memcpy(&v, &bytes[y * PITCH + x * 2], 2);
+        return v;
+    }
+    // Takes the changes and checks what must hold whatever they are: the copy
+    // equals the screen, and every pixel that differed lies in a rectangle on
+    // the screen.
+    void take(std::int32_t factor) {
+        const ShownScreen before = shown;
+        take_window_changes(bytes.data(), PITCH, shown, changes, factor);
+        for (std::int32_t i = 0; i < changes.count; ++i) {
+            const ScreenRect& r = changes.rects[i];
+            ASSERT_TRUE(r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= LOGICAL_WIDTH &&
+                        r.y + r.h <= LOGICAL_HEIGHT)
+                << "rectangle " << i;
         }
-        const ScreenChanges found = changes;
-        join_close_rects(changes, 1 + frame % 4);
-        ASSERT_LE(changes.count, found.count);
-        for (std::int32_t i = 0; i < found.count; ++i) {
-            bool inside = false;
-            for (std::int32_t j = 0; j < changes.count && !inside; ++j) {
-                inside = covers(changes.rects[j], found.rects[i]);
+        for (std::int32_t y = 0; y < LOGICAL_HEIGHT; ++y) {
+            for (std::int32_t x = 0; x < LOGICAL_WIDTH; ++x) {
+                ASSERT_EQ(shown[y * LOGICAL_WIDTH + x], at(x, y)) << x << "," << y;
+                bool inside = before[y * LOGICAL_WIDTH + x] == at(x, y);
+                for (std::int32_t i = 0; i < changes.count && !inside; ++i) {
+                    inside = covers(changes.rects[i], x, y);
+                }
+                ASSERT_TRUE(inside)
+                    << "changed pixel " << x << "," << y << " outside every rectangle";
             }
-            ASSERT_TRUE(inside) << "frame " << frame << ", rectangle " << i;
+        }
+    }
+
+    std::vector<std::uint8_t> bytes;
+    ShownScreen shown;
+    ScreenChanges changes;
+};
+
+TEST(UpdateRects, ARowSplitsWhereItChangedFarApart) {
+    struct Pixel {
+        std::int32_t x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Pixel> changed;
+        std::vector<ScreenRect> sent;
+    };
+    const std::int32_t gap = JOIN_WINDOW_PIXELS / 9;  // at 3x
+    const Case cases[] = {
+        {"two stars on one row", {{40, 61}, {282, 61}}, {{40, 61, 1, 1}, {282, 61, 1, 1}}},
+        {"as many unchanged pixels between as a join may add",
+         {{40, 61}, {41 + gap, 61}},
+         {{40, 61, gap + 2, 1}}},
+        {"one more and the row splits",
+         {{40, 61}, {42 + gap, 61}},
+         {{40, 61, 1, 1}, {42 + gap, 61, 1, 1}}},
+        {"both ends of a row", {{0, 0}, {319, 0}}, {{0, 0, 1, 1}, {319, 0, 1, 1}}},
+        {"the last pixel of the screen", {{319, 239}}, {{319, 239, 1, 1}}},
+        {"nothing changed", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WindowScreen screen;
+        for (const Pixel& p : c.changed) {
+            screen.set(p.x, p.y, 0xF800);
+        }
+        screen.take(3);
+        expect_rects(screen.changes, c.sent);
+        screen.take(3);  // shown once, the same picture has nothing left to send
+        EXPECT_EQ(screen.changes.count, 0);
+    }
+}
+
+TEST(UpdateRects, RandomFramesAreCoveredAndCopied) {
+    WindowScreen screen;
+    std::srand(7);
+    for (int frame = 0; frame < 300; ++frame) {
+        const int dots = std::rand() % 200;
+        for (int i = 0; i < dots; ++i) {
+            screen.set(std::rand() % LOGICAL_WIDTH, std::rand() % LOGICAL_HEIGHT,
+                       static_cast<std::uint16_t>(std::rand()));
+        }
+        if (frame % 50 == 0) {  // now and then a whole new picture
+            for (std::int32_t y = 0; y < LOGICAL_HEIGHT; ++y) {
+                for (std::int32_t x = 0; x < LOGICAL_WIDTH; ++x) {
+                    screen.set(x, y, static_cast<std::uint16_t>(x * 7 + y * 13 + frame));
+                }
+            }
+        }
+        screen.take(1 + frame % 4);
+        if (HasFatalFailure()) {
+            FAIL() << "frame " << frame;
         }
     }
 }
