@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t ROW_BYTES = LOGICAL_WIDTH * sizeof(std::uint16_t);
 // Two rows' spans this far apart or closer share a rectangle: a few more pixels
-// scaled cost less than another rectangle for SDL and the X server.
+// copied cost less than another rectangle.
 constexpr std::int32_t JOIN_GAP = 32;
 
 // The first and last pixel in which two rows differ; the rows are known to differ.

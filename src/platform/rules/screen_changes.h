@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What changed on the 320 x 240 screen since the last frame shown: the desktop
-// window scales and sends only those parts. No SDL in here.
+// What changed on the 320 x 240 screen since the last frame shown: the GP2X
+// copies only those parts to its display (the desktop window finds its own with
+// the X server's costs in mind, in window/update_rects.h). No SDL in here.
 #pragma once
 
 #include <array>
