@@ -23,21 +23,20 @@ std::int32_t area(const ScreenRect& r) {
     return r.w * r.h;
 }
 
-// Four pixels at a time as two 32-bit words, both rows being word-aligned.
-using Word = std::uint32_t __attribute__((may_alias));
-bool same_four(const std::uint16_t* now, const std::uint16_t* before) {
-    const auto* a = reinterpret_cast<const Word*>(now);
-    const auto* b = reinterpret_cast<const Word*>(before);
-    return a[0] == b[0] && a[1] == b[1];
-}
-
-// The first changed pixel at x or after it, or LOGICAL_WIDTH.
+// The first changed pixel at x or after it, or LOGICAL_WIDTH: four pixels at a
+// time as one 64-bit word, whose lowest differing bits name the pixel.
 std::int32_t next_change(const std::uint16_t* now, const std::uint16_t* before, std::int32_t x) {
-    while (x % 4 != 0 && x < LOGICAL_WIDTH && now[x] == before[x]) {
-        ++x;
-    }
-    while (x + 4 <= LOGICAL_WIDTH && same_four(now + x, before + x)) {
-        x += 4;
+    for (; x + 4 <= LOGICAL_WIDTH; x += 4) {
+        std::uint64_t a, b;
+        std::memcpy(&a, now + x, sizeof a);
+        std::memcpy(&b, before + x, sizeof b);
+        if (a != b) {
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+            return x + __builtin_ctzll(a ^ b) / 16;
+#else
+            return x + __builtin_clzll(a ^ b) / 16;
+#endif
+        }
     }
     while (x < LOGICAL_WIDTH && now[x] == before[x]) {
         ++x;

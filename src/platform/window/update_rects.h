@@ -11,10 +11,11 @@
 #include "platform/rules/screen_changes.h"
 
 // A join may send at most this many unchanged window pixels more. Measured on
-// the title screen at 3x, the X server's instructions fell by a quarter from 256
-// to 1024 and rose again beyond, where it copies more pixels than it saves
-// requests.
-constexpr std::int32_t JOIN_WINDOW_PIXELS = 1024;
+// the title screen at 3x: by shared-memory puts the X server's instructions fell
+// by a quarter from no joins to 256 and stayed so up to 1024; by plain puts,
+// whose bytes go through the X connection, 256 leaves one write to the server a
+// frame where 1024 made about two, each waking the server.
+constexpr std::int32_t JOIN_WINDOW_PIXELS = 256;
 // Up to this many window pixels (128 KB) a frame, the window is updated by plain
 // X puts (platform/sdl/sdl_x11_puts.h), whose copy through the X connection
 // costs less than SDL's wait for the server; a larger update goes by SDL and its

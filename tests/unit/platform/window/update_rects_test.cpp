@@ -45,17 +45,17 @@ TEST(UpdateRects, JoinsWhatLiesCloseAtTheWindowsFactor) {
          3,
          {{24, 151, 1, 1}, {200, 160, 1, 1}},
          {{24, 151, 1, 1}, {200, 160, 1, 1}}},
-        // A 31 x 11 box holds 339 pixels more: too many at 3x (113), not at 1x (1024).
+        // A 16 x 6 box holds 94 pixels more: too many at 3x (28), not at 1x (256).
         {"a wider gap at 3x",
          3,
-         {{10, 50, 1, 1}, {40, 60, 1, 1}},
-         {{10, 50, 1, 1}, {40, 60, 1, 1}}},
-        {"the same gap at 1x", 1, {{10, 50, 1, 1}, {40, 60, 1, 1}}, {{10, 50, 31, 11}}},
+         {{10, 50, 1, 1}, {25, 55, 1, 1}},
+         {{10, 50, 1, 1}, {25, 55, 1, 1}}},
+        {"the same gap at 1x", 1, {{10, 50, 1, 1}, {25, 55, 1, 1}}, {{10, 50, 16, 6}}},
         {"a joined box takes the next one too",
          3,
          {{10, 50, 1, 1}, {10, 56, 1, 1}, {10, 62, 1, 1}},
          {{10, 50, 1, 13}}},
-        {"a star next to a short line", 3, {{100, 80, 40, 1}, {120, 82, 1, 1}}, {{100, 80, 40, 3}}},
+        {"a star next to a short line", 3, {{100, 80, 10, 1}, {105, 82, 1, 1}}, {{100, 80, 10, 3}}},
         {"a star next to a long line",
          3,
          {{100, 80, 120, 1}, {150, 82, 1, 1}},
@@ -76,7 +76,7 @@ TEST(UpdateRects, JoinsWhatLiesCloseAtTheWindowsFactor) {
 }
 
 TEST(UpdateRects, OnceEveryRectangleIsTakenTheLastGrows) {
-    // At 8x a join may add 16 pixels: stars 20 rows apart in each of four columns stay apart.
+    // At 8x a join may add 4 pixels: stars 20 rows apart in each of four columns stay apart.
     ScreenChanges changes;
     for (std::int32_t i = 0; i < MAX_SCREEN_RECTS; ++i) {
         add_window_rect(changes, {i % 4 * 100, i * 5, 1, 1}, 8);
