@@ -22,7 +22,8 @@ constexpr const char* WINDOW_SURFACE_ACCELERATION = "opengles2";
 // for GLES 2; SDL 2.0.14 crashes where desktop GL is missing.
 constexpr bool ASKS_FOR_GLES2 = true;
 // SDL 2.0.14, the oldest firmwares' SDL, has two KMS/DRM drivers: "KMSDRM", on
-// atomic mode setting, whose commits a GPU may refuse ("Atomic commit failed,
+// atomic mode setting, which shows its picture with alpha (ARGB8888) and fails
+// where the screen's plane takes none (virtio-gpu's: "Atomic commit failed,
 // returned -22." in SDL's log, and never a picture), and "KMSDRM_LEGACY", which
 // sets the mode and flips pages as later SDL 2's only KMS/DRM driver does. Where
 // SDL has both, the game takes the second.
