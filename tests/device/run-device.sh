@@ -175,7 +175,7 @@ answer "pad ready" 60
 send start
 answer started 300
 say "the game started"
-wait_until 600 shows_splash ||
+wait_by_clock 600 shows_splash ||
     fail "the screen never showed the splash at ${FACTOR}x, centred: $(shows_splash 2>&1); the game said: $(game_log)"
 keep_shot screen && mv "$WORK/screen.ppm" "$WORK/splash-seen.ppm"
 say "the splash at ${FACTOR}x, centred on black, as the desktop's window"
@@ -183,11 +183,11 @@ say "the splash at ${FACTOR}x, centred on black, as the desktop's window"
 # A from the pad: held until the screen moves on, from the splash to the title and
 # from the title into a game.
 send down a && answer "down a" 60
-wait_until 600 shows_title || fail "A on the pad did not bring the title; the game said: $(game_log)"
+wait_by_clock 600 shows_title || fail "A on the pad did not bring the title; the game said: $(game_log)"
 send up a && answer "up a" 60
 say "the pad's A: the title"
 send down a && answer "down a" 60
-wait_until 600 shows_game || fail "A on the pad did not start a game from the title; the game said: $(game_log)"
+wait_by_clock 600 shows_game || fail "A on the pad did not start a game from the title; the game said: $(game_log)"
 send up a && answer "up a" 60
 keep_shot screen
 say "the pad's A: a game"
@@ -202,7 +202,7 @@ first_table=${ANSWER##* }
 say "SIGTERM: status 0, a 224-byte table"
 send start
 answer started 300
-wait_until 600 shows_splash || fail "the second start did not show the splash"
+wait_by_clock 600 shows_splash || fail "the second start did not show the splash"
 send term
 answer ended 300
 [ "$ANSWER" = "zorvak: ended 0, table 224 $first_table" ] || fail "the second start did not keep the table: $ANSWER"
