@@ -53,17 +53,25 @@ std::int32_t join_budget(std::int32_t factor) {
 void add_window_rect(ScreenChanges& changes, const ScreenRect& changed, std::int32_t factor) {
     const std::int32_t budget = join_budget(factor);
     const std::int32_t oldest = changes.count > LOOK_BACK ? changes.count - LOOK_BACK : 0;
+    std::int32_t closest = -1;
+    std::int32_t least = 0;
     for (std::int32_t j = changes.count - 1; j >= oldest; --j) {
         ScreenRect& earlier = changes.rects[j];
         const ScreenRect box = bounding_box(earlier, changed);
-        if (area(box) - area(earlier) - area(changed) <= budget) {
+        const std::int32_t added = area(box) - area(earlier) - area(changed);
+        if (added <= budget) {
             earlier = box;
             return;
         }
+        if (closest < 0 || added < least) {
+            closest = j;
+            least = added;
+        }
     }
     if (changes.count == MAX_SCREEN_RECTS) {
-        ScreenRect& last = changes.rects[changes.count - 1];
-        last = bounding_box(last, changed);
+        // No room: the recent rectangle that grows the least takes it.
+        ScreenRect& grown = changes.rects[closest];
+        grown = bounding_box(grown, changed);
         return;
     }
     changes.rects[changes.count++] = changed;

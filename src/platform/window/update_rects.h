@@ -28,7 +28,8 @@ std::int32_t join_budget(std::int32_t factor);
 // Adds a changed rectangle, in the order of their top rows: joined to one of the
 // last few added when their bounding box holds at most
 // JOIN_WINDOW_PIXELS / factor^2 screen pixels beyond the two, else a rectangle
-// of its own; once all MAX_SCREEN_RECTS are taken, the last grows to hold it.
+// of its own; once all MAX_SCREEN_RECTS are taken, the one of the last few
+// that grows the least holds it.
 // Every pixel a rectangle held stays in one; rectangles may share rows.
 void add_window_rect(ScreenChanges& changes, const ScreenRect& changed, std::int32_t factor);
 

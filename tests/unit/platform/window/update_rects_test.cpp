@@ -75,17 +75,26 @@ TEST(UpdateRects, JoinsWhatLiesCloseAtTheWindowsFactor) {
     }
 }
 
-TEST(UpdateRects, OnceEveryRectangleIsTakenTheLastGrows) {
-    // At 8x a join may add 4 pixels: stars 20 rows apart in each of four columns stay apart.
+TEST(UpdateRects, OnceEveryRectangleIsTakenTheClosestRecentOneGrows) {
+    // At 8x a join may add 4 pixels: stars 20 rows apart in each of four columns
+    // stay apart.
     ScreenChanges changes;
     for (std::int32_t i = 0; i < MAX_SCREEN_RECTS; ++i) {
         add_window_rect(changes, {i % 4 * 100, i * 5, 1, 1}, 8);
     }
     ASSERT_EQ(changes.count, MAX_SCREEN_RECTS);
-    add_window_rect(changes, {150, 238, 1, 1}, 8);
+    const ScreenChanges full = changes;
+    // Below the star in column 100 at row 225, the second last but one.
+    add_window_rect(changes, {101, 238, 1, 1}, 8);
     ASSERT_EQ(changes.count, MAX_SCREEN_RECTS);
-    EXPECT_TRUE(covers(changes.rects[MAX_SCREEN_RECTS - 1], 150, 238));
-    EXPECT_TRUE(covers(changes.rects[MAX_SCREEN_RECTS - 1], 300, (MAX_SCREEN_RECTS - 1) * 5));
+    const ScreenRect& grown = changes.rects[MAX_SCREEN_RECTS - 3];
+    EXPECT_TRUE(covers(grown, 101, 238));
+    EXPECT_TRUE(covers(grown, 100, (MAX_SCREEN_RECTS - 3) * 5));
+    for (std::int32_t i = 0; i < MAX_SCREEN_RECTS; ++i) {
+        if (i != MAX_SCREEN_RECTS - 3) {
+            EXPECT_TRUE(same(changes.rects[i], full.rects[i])) << "rectangle " << i;
+        }
+    }
 }
 
 // A screen with a wider pitch than its pixels need, as SDL may give.
