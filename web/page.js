@@ -142,18 +142,37 @@
     // the screen opens, and the page's choice must win over it.
     const root = document.documentElement.style;
     for (const name of ['left', 'top', 'width', 'height']) root.setProperty(`--${name}`, `${at[name]}px`);
-    placeKeys(area.clientHeight, at);
+    placeKeys(area.clientWidth, area.clientHeight, at);
     document.body.classList.add('placed');
   }
 
   // The keys' strip goes below the picture where the page has room for it there,
-  // else over the picture's bottom rows.
-  function placeKeys(areaHeight, at) {
+  // else beside the picture's bottom on the right where that margin is wide
+  // enough, else over the picture's bottom rows. It is measured in each place,
+  // since its height depends on its width.
+  const KEYS_BESIDE_WIDTH = 160;
+  function placeKeys(areaWidth, areaHeight, at) {
     const keys = document.getElementById('keys');
+    const classes = document.body.classList;
+    const root = document.documentElement.style;
+    classes.remove('keys-below', 'keys-beside');
+    if (keys.offsetHeight === 0) return; // not shown
     const below = at.top + at.height;
-    const room = keys.offsetHeight > 0 && areaHeight - below >= keys.offsetHeight;
-    document.body.classList.toggle('keys-below', room);
-    if (room) document.documentElement.style.setProperty('--keys-top', `${below}px`);
+    if (areaHeight - below >= keys.offsetHeight) {
+      root.setProperty('--keys-top', `${below}px`);
+      classes.add('keys-below');
+      return;
+    }
+    const right = at.left + at.width;
+    if (areaWidth - right < KEYS_BESIDE_WIDTH) return;
+    root.setProperty('--keys-left', `${right}px`);
+    classes.add('keys-beside');
+    const height = keys.offsetHeight;
+    if (height > at.height) {
+      classes.remove('keys-beside');
+      return;
+    }
+    root.setProperty('--keys-top', `${below - height}px`);
   }
 
   function start() {

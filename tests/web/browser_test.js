@@ -15,8 +15,8 @@
 // (a stored table through a reload onto the table screen; a damaged one ignored;
 // a seed in the address), tabs (tabs sharing the stored table, the end of a run
 // by a refused picture, storage that refuses the table), facts (zoom allowed, a
-// description, "Loading…" and a key pressed while loading, the keys below the
-// picture, no console message).
+// description, "Loading…" and a key pressed while loading, the keys below or
+// beside the picture, no console message).
 'use strict';
 
 const { spawn, spawnSync } = require('child_process');
@@ -961,7 +961,8 @@ async function release() {
 // What every visitor's browser, search engine and audit reads off the page: zoom
 // allowed (the touch controls alone keep the browser's gestures), a description,
 // "Loading…" until the game can start with a key pressed meanwhile kept as the
-// start, the keys below the picture where there is room, and no console message.
+// start, the keys below or beside the picture where there is room, and no
+// console message.
 async function facts(url) {
   // The game's package held back, so that the page is still loading at the key.
   const held = [];
@@ -991,6 +992,30 @@ async function facts(url) {
   });
   if (keysBelow.keysTop < keysBelow.pictureBottom) fail(`the keys cover the picture: ${JSON.stringify(keysBelow)}`);
   ok('the keys below the picture');
+
+  // Without room below: beside the picture's bottom where the right margin is
+  // wide enough, else over the picture's bottom rows.
+  const KEYS_PLACES = [
+    { width: 1366, height: 768, place: 'beside' }, // 3x: 24 px below, 203 px on the right
+    { width: 1100, height: 740, place: 'over' }, // 3x: 10 px below, 70 px on the right
+  ];
+  const keysPlace = () => page.evaluate(() => {
+    const keys = document.getElementById('keys').getBoundingClientRect();
+    const picture = document.getElementById('cover').getBoundingClientRect();
+    const within = keys.right <= innerWidth + 0.5 && keys.bottom <= innerHeight + 0.5;
+    if (keys.left >= picture.right - 0.5 && keys.top >= picture.top - 0.5 &&
+        Math.abs(keys.bottom - picture.bottom) < 0.5 && within) return 'beside';
+    if (keys.top < picture.bottom && keys.bottom > picture.top && within) return 'over';
+    return JSON.stringify({ keys, picture });
+  });
+  for (const { width, height, place } of KEYS_PLACES) {
+    await page.setViewport({ width, height });
+    if (!(await waitUntil(5, async () => (await keysPlace()) === place))) {
+      fail(`at ${width} x ${height} the keys are not ${place} the picture: ${await keysPlace()}`);
+    }
+    ok(`at ${width} x ${height} the keys are ${place} the picture`);
+  }
+  await page.setViewport({ width: 800, height: 600 });
 
   if (!(await waitUntil(10, () => held.length > 0))) fail("the game's package was never asked for");
   await tapKey(page, 'Enter');
