@@ -53,11 +53,20 @@
     return node === undefined ? null : node;
   }
 
+  // Another tab of the page changed the storage since this tab last read it:
+  // the browser says so by an event, so that no frame need ask the storage.
+  let storageChanged = false;
+  window.addEventListener('storage', (event) => {
+    if (event.key === null || event.key === SCORES_KEY) storageChanged = true;
+  });
+
   // The stored table into the game's file, as another game's save on the
-  // desktop: read at the start, and before every frame, so that the game's next
-  // save merges its new entries into the table another tab kept, by the
-  // desktop's rule. A damaged or missing table leaves the file as it is.
+  // desktop: read at the start, and before every frame after another tab
+  // changed it, so that the game's next save merges its new entries into the
+  // table another tab kept, by the desktop's rule. A damaged or missing table
+  // leaves the file as it is.
   function readStoredScores() {
+    storageChanged = false;
     let text = null;
     try {
       text = localStorage.getItem(SCORES_KEY);
@@ -251,13 +260,14 @@
       start();
     },
     preMainLoop: () => {
-      readStoredScores();
+      if (storageChanged) readStoredScores();
       readPads();
     },
     postMainLoop: () => {
       if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
       storeScoresIfSaved();
       forgetFreedSounds();
+      followSilence();
     },
   };
 
@@ -307,8 +317,26 @@
   let blurred = false;
   const seen = () => document.visibilityState !== 'hidden' && !blurred;
   function resumeSound() {
-    if (typeof SDL === 'undefined' || !SDL.audioContext) return;
+    if (typeof SDL === 'undefined' || !SDL.audioContext || heldForSilence) return;
     if (seen() && SDL.audioContext.state === 'suspended') SDL.audioContext.resume().catch(() => {});
+  }
+
+  // While nothing plays (no music, no effect, or all at volume 0) the sound is
+  // held too, so that the browser renders no silence; it goes on again in the
+  // frame that starts a sound. Only a context that ran is held so: going on
+  // again then needs no gesture.
+  let heldForSilence = false;
+  const audible = (audio) => !!audio && !audio.paused && audio.volume > 0;
+  function followSilence() {
+    if (typeof SDL === 'undefined' || !SDL.audioContext || !seen()) return;
+    const quiet = !audible(SDL.music.audio) && !SDL.channels.some((channel) => audible(channel.audio));
+    if (quiet && !heldForSilence && SDL.audioContext.state === 'running') {
+      heldForSilence = true;
+      SDL.audioContext.suspend().catch(() => {});
+    } else if (!quiet && heldForSilence) {
+      heldForSilence = false;
+      SDL.audioContext.resume().catch(() => {});
+    }
   }
   for (const type of ['keydown', 'keyup', 'pointerup', 'touchend', 'click']) {
     window.addEventListener(type, resumeSound, true);

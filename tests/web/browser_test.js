@@ -16,7 +16,8 @@
 // a seed in the address), tabs (tabs sharing the stored table, the end of a run
 // by a refused picture, storage that refuses the table), facts (zoom allowed, a
 // description, "Loading…" and a key pressed while loading, the keys below or
-// beside the picture, no console message).
+// beside the picture, no console message), silence (the sound held while
+// nothing plays, and going on again with the next sound).
 'use strict';
 
 const { spawn, spawnSync } = require('child_process');
@@ -412,6 +413,32 @@ async function expectSound(page, state, when) {
     fail(`the sound is not ${state} with ${when}`);
   }
   ok(`the sound is ${state} with ${when}`);
+}
+
+// Nothing plays on the splash until its sound at frame 600 (8.4 s), and nothing
+// again after it until the title's music: meanwhile the sound is held, so that
+// the browser renders no silence, and each sound sets it going again with no
+// gesture of the player's.
+async function silence(url) {
+  const page = await openPage(url, { setUp: SOUND_COUNTERS });
+  await tapKey(page, 'Enter');
+  await waitUntil(5, () => page.evaluate(() => typeof SDL !== 'undefined' && !!SDL.audioContext));
+  await expectSound(page, 'suspended', 'the splash silent');
+  if (await page.evaluate(() => window.soundCounts.starts) !== 0) fail('a sound played before the splash\'s own');
+  if (!(await waitUntil(12, () => page.evaluate(() => window.soundCounts.starts > 0)))) {
+    fail("the splash's sound never played");
+  }
+  await expectSound(page, 'running', "the splash's sound");
+  await expectText(page, 5, 32, 98, 0, 'PRESS CTRL OR BUTTON 1');
+  if (!(await waitUntil(10, () => page.evaluate(() => !SDL.channels.some((c) => c.audio && !c.audio.paused))))) {
+    fail("the splash's sound never ended");
+  }
+  await expectSound(page, 'suspended', "the splash silent again after its sound");
+  await tapKey(page, 'Control');
+  await expectText(page, 5, 56, 16, 2, 'ZORVAK 7731!');
+  await expectSound(page, 'running', "the title's music");
+  noProblems(page);
+  ok('no console message and no failed request');
 }
 
 // Keys as the page dispatches them, to the document as a player's would reach
@@ -1048,7 +1075,7 @@ async function waitFrame(page) {
   return fail('no frame');
 }
 
-const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs, facts };
+const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs, facts, silence };
 
 (async () => {
   let status = 0;
