@@ -268,6 +268,10 @@
       storeScoresIfSaved();
       forgetFreedSounds();
       followSilence();
+      if (focusOwed && seen()) {
+        focusOwed = false;
+        Module._zorvak_page_focus(1);
+      }
     },
   };
 
@@ -347,8 +351,16 @@
   // and the sound is held until the player is back. The table is not stored
   // here: only the game's saves are, or this tab's old table would replace the
   // one another tab kept since.
+  // A hidden page has no display refreshes, so the game runs no frame until it
+  // is seen again: the focus given back then waits for the first frames, which
+  // make the pause the loss asked for, as a frame in between would have.
+  let focusOwed = false;
   function seenChanged() {
-    if (page.running) Module._zorvak_page_focus(seen() ? 1 : 0);
+    if (page.running) {
+      if (document.visibilityState === 'hidden') focusOwed = true;
+      if (!seen()) Module._zorvak_page_focus(0);
+      else if (!focusOwed) Module._zorvak_page_focus(1);
+    }
     if (seen()) {
       resumeSound();
     } else if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'running') {

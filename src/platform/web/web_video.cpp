@@ -4,10 +4,9 @@
 // cannot honour a colour key; so here the sprite sheet, the canvas and the screen
 // are plain pixel arrays, drawn with the same magenta key and clipping as SDL's
 // blits. Their pixels are kept as the page's canvas takes them (bytes R, G, B, A
-// in memory order), so that nothing is converted per frame. A presented frame
-// that changed rows of the screen asks for the browser's next display refresh,
-// which puts only those rows on the page's canvas; a screen that does not
-// change asks for nothing.
+// in memory order), so that nothing is converted per frame. After the frames of
+// a display refresh, only the rows they changed are put on the page's canvas; a
+// screen that does not change puts nothing.
 #include <SDL/SDL.h>
 #include <emscripten.h>
 
@@ -196,9 +195,6 @@ bool open_video() {
         SDL.defaults.copyOnLock = false;
         SDL.defaults.discardOnLock = true;
         SDL.defaults.opaqueFrontBuffer = false;
-        Module.zorvakShowScreen = function() {
-            Module._zorvak_show_screen();
-        };
     });
     window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_SWSURFACE);
     if (window == nullptr) {
@@ -275,11 +271,7 @@ void present_canvas() {
             changed = true;
         }
     }
-    changed = changed || row_changed[0];  // the first frame puts the whole screen
-    if (changed && !screen_due) {
-        screen_due = true;
-        EM_ASM({ requestAnimationFrame(Module.zorvakShowScreen); });
-    }
+    screen_due = screen_due || changed || row_changed[0];  // the first frame puts it all
 }
 
 void show_due_screen() {
