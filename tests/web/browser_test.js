@@ -17,7 +17,8 @@
 // by a refused picture, storage that refuses the table), facts (zoom allowed, a
 // description, "Loading…" and a key pressed while loading, the keys below or
 // beside the picture, no console message), silence (the sound held while
-// nothing plays, and going on again with the next sound).
+// nothing plays, and going on again with the next sound), hidden (a game hidden
+// behind another tab paused when seen again).
 'use strict';
 
 const { spawn, spawnSync } = require('child_process');
@@ -437,6 +438,29 @@ async function silence(url) {
   await tapKey(page, 'Control');
   await expectText(page, 5, 56, 16, 2, 'ZORVAK 7731!');
   await expectSound(page, 'running', "the title's music");
+  noProblems(page);
+  ok('no console message and no failed request');
+}
+
+// A tab behind another is hidden and runs no frames: the game it was playing
+// is paused when it is seen again, however briefly it was hidden.
+async function hidden(url) {
+  const page = await openPage(url);
+  await startToTitle(page, {
+    startBy: () => tapKey(page, 'Enter'),
+    button1: () => tapKey(page, 'Control'),
+  });
+  await sleep(1000); // the title reads no buttons in its first 60 frames
+  await tapKey(page, 'Control');
+  await expectText(page, 10, 0, 0, 1, '1UP');
+  const visibility = () => page.evaluate(() => document.visibilityState);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  if (!(await waitUntil(5, async () => (await visibility()) === 'hidden'))) fail('the tab behind is not hidden');
+  await page.bringToFront();
+  if (!(await waitUntil(5, async () => (await visibility()) === 'visible'))) fail('the tab is not seen again');
+  await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
+  ok('a game hidden behind another tab is paused when seen again');
   noProblems(page);
   ok('no console message and no failed request');
 }
@@ -1075,7 +1099,7 @@ async function waitFrame(page) {
   return fail('no frame');
 }
 
-const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs, facts, silence };
+const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs, facts, silence, hidden };
 
 (async () => {
   let status = 0;
