@@ -13,11 +13,7 @@
 #   - the sound recorded is the music, not silence;
 #   - nothing on the card is written outside the port folder (the root is read-only).
 #   run-device.sh ROOT_DIR ZIP ARCH WIDTHxHEIGHT FACTOR HOST_BUILD PAD_TOOL [PICTURES_DIR]
-# ARCH: aarch64, or armhf for a 32-bit game on the 64-bit kernel. FACTOR 0: a root
-# whose SDL shows no picture on this machine (Debian 11's SDL 2.0.14 keeps the
-# console on the screen); the game must still start, sound and quit in order with
-# its table, and the checks of the screen, the pad and the music, which need a
-# picture to lead the game on, are left out.
+# ARCH: aarch64, or armhf for a 32-bit game on the 64-bit kernel.
 # PICTURES_DIR keeps the screens seen and the sound, as PNG and WAV files.
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../support/scratch.sh
@@ -48,10 +44,10 @@ say() { echo "$(($(date +%s) - started)) s: $*"; }
 # It is zorvak-sim where the desktop game itself is on SDL 2 (Debian 13), and
 # zorvak-sim-sdl2 beside it elsewhere; the build names it in ZORVAK_SIM_SDL2.
 SIM_SDL2=${ZORVAK_SIM_SDL2:-$HOST/zorvak-sim-sdl2}
-[ "$FACTOR" = 0 ] || (cd "$HOST" && "$SIM_SDL2" --frames 710 --seed 1 --window "${FACTOR}x32" \
+(cd "$HOST" && "$SIM_SDL2" --frames 710 --seed 1 --window "${FACTOR}x32" \
     --window-snapshot "10:$WORK/splash1.bmp" --window-snapshot "610:$WORK/splash2.bmp" \
     --window-snapshot "700:$WORK/splash3.bmp" >/dev/null) || fail "the simulator did not draw the window"
-[ "$FACTOR" = 0 ] || for picture in splash1 splash2 splash3; do
+for picture in splash1 splash2 splash3; do
     convert "$WORK/$picture.bmp" -depth 8 "ppm:$WORK/$picture.ppm"
 done
 
@@ -179,14 +175,7 @@ answer "pad ready" 60
 send start
 answer started 300
 say "the game started"
-# plays_sound: the recording so far holds a second of sound (the splash's).
-plays_sound() { "$here/pictures.py" sound "$WORK/out.wav" 1; }
-if [ "$FACTOR" = 0 ]; then
-    wait_until 600 plays_sound || fail "the game played no sound: $(game_log)"
-    shot screen && keep_shot screen
-    say "the splash's sound, with no picture"
-else
-wait_until 600 shows_splash ||
+wait_by_clock 600 shows_splash ||
     fail "the screen never showed the splash at ${FACTOR}x, centred: $(shows_splash 2>&1); the game said: $(game_log)"
 keep_shot screen && mv "$WORK/screen.ppm" "$WORK/splash-seen.ppm"
 say "the splash at ${FACTOR}x, centred on black, as the desktop's window"
@@ -194,15 +183,14 @@ say "the splash at ${FACTOR}x, centred on black, as the desktop's window"
 # A from the pad: held until the screen moves on, from the splash to the title and
 # from the title into a game.
 send down a && answer "down a" 60
-wait_until 600 shows_title || fail "A on the pad did not bring the title; the game said: $(game_log)"
+wait_by_clock 600 shows_title || fail "A on the pad did not bring the title; the game said: $(game_log)"
 send up a && answer "up a" 60
 say "the pad's A: the title"
 send down a && answer "down a" 60
-wait_until 600 shows_game || fail "A on the pad did not start a game from the title; the game said: $(game_log)"
+wait_by_clock 600 shows_game || fail "A on the pad did not start a game from the title; the game said: $(game_log)"
 send up a && answer "up a" 60
 keep_shot screen
 say "the pad's A: a game"
-fi
 
 send term
 answer ended 300
@@ -214,9 +202,7 @@ first_table=${ANSWER##* }
 say "SIGTERM: status 0, a 224-byte table"
 send start
 answer started 300
-if [ "$FACTOR" != 0 ]; then
-    wait_until 600 shows_splash || fail "the second start did not show the splash"
-fi
+wait_by_clock 600 shows_splash || fail "the second start did not show the splash"
 send term
 answer ended 300
 [ "$ANSWER" = "zorvak: ended 0, table 224 $first_table" ] || fail "the second start did not keep the table: $ANSWER"
@@ -234,12 +220,5 @@ send off
 answer off 60
 wait "$QEMU_PID" || fail "qemu ended with status $?: $(cat "$WORK/qemu.txt")"
 [ -z "$PICTURES" ] || cp "$WORK/out.wav" "$PICTURES/$CASE.wav"
-# With no picture the game is not led to its music: the splash's sound must do.
-[ "$FACTOR" = 0 ] && music=1 || music=5
-"$here/pictures.py" sound "$WORK/out.wav" "$music" || fail "the recording is not the music; the device's sound cards: $cards; the game said: $game_said"
-if [ "$FACTOR" = 0 ]; then
-    shown="no picture (the screen keeps the console), the splash's sound"
-else
-    shown="the splash at ${FACTOR}x as on the desktop, the pad's A starts a game, the music"
-fi
-echo "ok: the port on $ARCH on the stand-in device ($CASE): $shown, status 0 and the table kept, nothing written outside the port folder ($(($(date +%s) - started)) s)"
+"$here/pictures.py" sound "$WORK/out.wav" 5 || fail "the recording is not the music; the device's sound cards: $cards; the game said: $game_said"
+echo "ok: the port on $ARCH on the stand-in device ($CASE): the splash at ${FACTOR}x as on the desktop, the pad's A starts a game, the music, status 0 and the table kept, nothing written outside the port folder ($(($(date +%s) - started)) s)"

@@ -46,6 +46,19 @@ wait_until() {
     return 1
 }
 
+# The same wait by the clock, for a command that itself takes long (a screendump
+# of a slow guest): counted tries would stretch the wait past the test's own
+# time limit, and a failing check would end with no message.
+wait_by_clock() {
+    seconds=$1
+    shift
+    deadline=$(($(date +%s) + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$(date +%s)" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # catches SIGNAL [PID]: the game (GAME_PID, or PID) has a handler of its own for
 # the signal (HUP, INT or TERM), so that from now on the signal asks it to quit in
 # order; before that it would end the game at once. The kernel's mask of caught

@@ -21,6 +21,13 @@ constexpr const char* WINDOW_SURFACE_ACCELERATION = "opengles2";
 // SDL 2 on KMS/DRM loads a GL library with the window, desktop GL unless asked
 // for GLES 2; SDL 2.0.14 crashes where desktop GL is missing.
 constexpr bool ASKS_FOR_GLES2 = true;
+// SDL 2.0.14, the oldest firmwares' SDL, has two KMS/DRM drivers: "KMSDRM", on
+// atomic mode setting, which shows its picture with alpha (ARGB8888) and fails
+// where the screen's plane takes none (virtio-gpu's: "Atomic commit failed,
+// returned -22." in SDL's log, and never a picture), and "KMSDRM_LEGACY", which
+// sets the mode and flips pages as later SDL 2's only KMS/DRM driver does. Where
+// SDL has both, the game takes the second.
+constexpr bool TAKES_LEGACY_KMSDRM = true;
 // The handheld's own buttons on its pad: Select quits, L and R set the volume.
 constexpr bool PAD_HAS_HANDHELD_ROLES = true;
 #else
@@ -30,5 +37,6 @@ constexpr bool STARTS_FULL_SCREEN = false;
 // that is finished and sent in changed parts anyway.
 constexpr const char* WINDOW_SURFACE_ACCELERATION = "0";
 constexpr bool ASKS_FOR_GLES2 = false;
+constexpr bool TAKES_LEGACY_KMSDRM = false;
 constexpr bool PAD_HAS_HANDHELD_ROLES = false;
 #endif

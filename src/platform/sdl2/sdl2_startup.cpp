@@ -67,6 +67,35 @@ void skip_unreachable_wayland() {
 #endif
 }
 
+bool offers_video_driver(const char* name) {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* offered = SDL_GetVideoDriver(i);
+        if (offered != nullptr && SDL_strcasecmp(offered, name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SDL's own choice of video driver, but the legacy KMS/DRM driver where SDL took
+// its atomic one and has both (build_kind.h). A driver the player names stands.
+bool start_video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!TAKES_LEGACY_KMSDRM || video_driver_asked() || driver == nullptr ||
+        SDL_strcasecmp(driver, "KMSDRM") != 0 || !offers_video_driver("KMSDRM_LEGACY")) {
+        return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL 2.0.14 takes the driver's name from the environment only.
+    setenv("SDL_VIDEODRIVER", "KMSDRM_LEGACY", 1);
+    const bool legacy = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    unsetenv("SDL_VIDEODRIVER");
+    return legacy || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 // With no display SDL 2 falls back to drawing nowhere (its offscreen driver).
 // Only a player who names such a driver gets it.
 bool unasked_stand_in_display() {
@@ -91,7 +120,7 @@ void say_why_no_screen() {
 std::int32_t start_up() {
     choose_window_surface_acceleration();
     skip_unreachable_wayland();
-    if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0 || !start_video()) {
         say_why_no_screen();
         SDL_Quit();
         return 1;
