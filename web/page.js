@@ -53,11 +53,20 @@
     return node === undefined ? null : node;
   }
 
+  // Another tab of the page changed the storage since this tab last read it:
+  // the browser says so by an event, so that no frame need ask the storage.
+  let storageChanged = false;
+  window.addEventListener('storage', (event) => {
+    if (event.key === null || event.key === SCORES_KEY) storageChanged = true;
+  });
+
   // The stored table into the game's file, as another game's save on the
-  // desktop: read at the start, and before every frame, so that the game's next
-  // save merges its new entries into the table another tab kept, by the
-  // desktop's rule. A damaged or missing table leaves the file as it is.
+  // desktop: read at the start, and before every frame after another tab
+  // changed it, so that the game's next save merges its new entries into the
+  // table another tab kept, by the desktop's rule. A damaged or missing table
+  // leaves the file as it is.
   function readStoredScores() {
+    storageChanged = false;
     let text = null;
     try {
       text = localStorage.getItem(SCORES_KEY);
@@ -142,18 +151,37 @@
     // the screen opens, and the page's choice must win over it.
     const root = document.documentElement.style;
     for (const name of ['left', 'top', 'width', 'height']) root.setProperty(`--${name}`, `${at[name]}px`);
-    placeKeys(area.clientHeight, at);
+    placeKeys(area.clientWidth, area.clientHeight, at);
     document.body.classList.add('placed');
   }
 
   // The keys' strip goes below the picture where the page has room for it there,
-  // else over the picture's bottom rows.
-  function placeKeys(areaHeight, at) {
+  // else beside the picture's bottom on the right where that margin is wide
+  // enough, else over the picture's bottom rows. It is measured in each place,
+  // since its height depends on its width.
+  const KEYS_BESIDE_WIDTH = 160;
+  function placeKeys(areaWidth, areaHeight, at) {
     const keys = document.getElementById('keys');
+    const classes = document.body.classList;
+    const root = document.documentElement.style;
+    classes.remove('keys-below', 'keys-beside');
+    if (keys.offsetHeight === 0) return; // not shown
     const below = at.top + at.height;
-    const room = keys.offsetHeight > 0 && areaHeight - below >= keys.offsetHeight;
-    document.body.classList.toggle('keys-below', room);
-    if (room) document.documentElement.style.setProperty('--keys-top', `${below}px`);
+    if (areaHeight - below >= keys.offsetHeight) {
+      root.setProperty('--keys-top', `${below}px`);
+      classes.add('keys-below');
+      return;
+    }
+    const right = at.left + at.width;
+    if (areaWidth - right < KEYS_BESIDE_WIDTH) return;
+    root.setProperty('--keys-left', `${right}px`);
+    classes.add('keys-beside');
+    const height = keys.offsetHeight;
+    if (height > at.height) {
+      classes.remove('keys-beside');
+      return;
+    }
+    root.setProperty('--keys-top', `${below - height}px`);
   }
 
   function start() {
@@ -232,13 +260,18 @@
       start();
     },
     preMainLoop: () => {
-      readStoredScores();
+      if (storageChanged) readStoredScores();
       readPads();
     },
     postMainLoop: () => {
       if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
       storeScoresIfSaved();
       forgetFreedSounds();
+      followSilence();
+      if (focusOwed && seen()) {
+        focusOwed = false;
+        Module._zorvak_page_focus(1);
+      }
     },
   };
 
@@ -288,8 +321,26 @@
   let blurred = false;
   const seen = () => document.visibilityState !== 'hidden' && !blurred;
   function resumeSound() {
-    if (typeof SDL === 'undefined' || !SDL.audioContext) return;
+    if (typeof SDL === 'undefined' || !SDL.audioContext || heldForSilence) return;
     if (seen() && SDL.audioContext.state === 'suspended') SDL.audioContext.resume().catch(() => {});
+  }
+
+  // While nothing plays (no music, no effect, or all at volume 0) the sound is
+  // held too, so that the browser renders no silence; it goes on again in the
+  // frame that starts a sound. Only a context that ran is held so: going on
+  // again then needs no gesture.
+  let heldForSilence = false;
+  const audible = (audio) => !!audio && !audio.paused && audio.volume > 0;
+  function followSilence() {
+    if (typeof SDL === 'undefined' || !SDL.audioContext || !seen()) return;
+    const quiet = !audible(SDL.music.audio) && !SDL.channels.some((channel) => audible(channel.audio));
+    if (quiet && !heldForSilence && SDL.audioContext.state === 'running') {
+      heldForSilence = true;
+      SDL.audioContext.suspend().catch(() => {});
+    } else if (!quiet && heldForSilence) {
+      heldForSilence = false;
+      SDL.audioContext.resume().catch(() => {});
+    }
   }
   for (const type of ['keydown', 'keyup', 'pointerup', 'touchend', 'click']) {
     window.addEventListener(type, resumeSound, true);
@@ -300,8 +351,16 @@
   // and the sound is held until the player is back. The table is not stored
   // here: only the game's saves are, or this tab's old table would replace the
   // one another tab kept since.
+  // A hidden page has no display refreshes, so the game runs no frame until it
+  // is seen again: the focus given back then waits for the first frames, which
+  // make the pause the loss asked for, as a frame in between would have.
+  let focusOwed = false;
   function seenChanged() {
-    if (page.running) Module._zorvak_page_focus(seen() ? 1 : 0);
+    if (page.running) {
+      if (document.visibilityState === 'hidden') focusOwed = true;
+      if (!seen()) Module._zorvak_page_focus(0);
+      else if (!focusOwed) Module._zorvak_page_focus(1);
+    }
     if (seen()) {
       resumeSound();
     } else if (typeof SDL !== 'undefined' && SDL.audioContext && SDL.audioContext.state === 'running') {

@@ -15,8 +15,10 @@
 // (a stored table through a reload onto the table screen; a damaged one ignored;
 // a seed in the address), tabs (tabs sharing the stored table, the end of a run
 // by a refused picture, storage that refuses the table), facts (zoom allowed, a
-// description, "Loading…" and a key pressed while loading, the keys below the
-// picture, no console message).
+// description, "Loading…" and a key pressed while loading, the keys below or
+// beside the picture, no console message), silence (the sound held while
+// nothing plays, and going on again with the next sound), hidden (a game hidden
+// behind another tab paused when seen again).
 'use strict';
 
 const { spawn, spawnSync } = require('child_process');
@@ -412,6 +414,55 @@ async function expectSound(page, state, when) {
     fail(`the sound is not ${state} with ${when}`);
   }
   ok(`the sound is ${state} with ${when}`);
+}
+
+// Nothing plays on the splash until its sound at frame 600 (8.4 s), and nothing
+// again after it until the title's music: meanwhile the sound is held, so that
+// the browser renders no silence, and each sound sets it going again with no
+// gesture of the player's.
+async function silence(url) {
+  const page = await openPage(url, { setUp: SOUND_COUNTERS });
+  await tapKey(page, 'Enter');
+  await waitUntil(5, () => page.evaluate(() => typeof SDL !== 'undefined' && !!SDL.audioContext));
+  await expectSound(page, 'suspended', 'the splash silent');
+  if (await page.evaluate(() => window.soundCounts.starts) !== 0) fail('a sound played before the splash\'s own');
+  if (!(await waitUntil(12, () => page.evaluate(() => window.soundCounts.starts > 0)))) {
+    fail("the splash's sound never played");
+  }
+  await expectSound(page, 'running', "the splash's sound");
+  await expectText(page, 5, 32, 98, 0, 'PRESS CTRL OR BUTTON 1');
+  if (!(await waitUntil(10, () => page.evaluate(() => !SDL.channels.some((c) => c.audio && !c.audio.paused))))) {
+    fail("the splash's sound never ended");
+  }
+  await expectSound(page, 'suspended', "the splash silent again after its sound");
+  await tapKey(page, 'Control');
+  await expectText(page, 5, 56, 16, 2, 'ZORVAK 7731!');
+  await expectSound(page, 'running', "the title's music");
+  noProblems(page);
+  ok('no console message and no failed request');
+}
+
+// A tab behind another is hidden and runs no frames: the game it was playing
+// is paused when it is seen again, however briefly it was hidden.
+async function hidden(url) {
+  const page = await openPage(url);
+  await startToTitle(page, {
+    startBy: () => tapKey(page, 'Enter'),
+    button1: () => tapKey(page, 'Control'),
+  });
+  await sleep(1000); // the title reads no buttons in its first 60 frames
+  await tapKey(page, 'Control');
+  await expectText(page, 10, 0, 0, 1, '1UP');
+  const visibility = () => page.evaluate(() => document.visibilityState);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  if (!(await waitUntil(5, async () => (await visibility()) === 'hidden'))) fail('the tab behind is not hidden');
+  await page.bringToFront();
+  if (!(await waitUntil(5, async () => (await visibility()) === 'visible'))) fail('the tab is not seen again');
+  await expectText(page, 5, 56, 56, 2, 'GAME BELATED!');
+  ok('a game hidden behind another tab is paused when seen again');
+  noProblems(page);
+  ok('no console message and no failed request');
 }
 
 // Keys as the page dispatches them, to the document as a player's would reach
@@ -961,7 +1012,8 @@ async function release() {
 // What every visitor's browser, search engine and audit reads off the page: zoom
 // allowed (the touch controls alone keep the browser's gestures), a description,
 // "Loading…" until the game can start with a key pressed meanwhile kept as the
-// start, the keys below the picture where there is room, and no console message.
+// start, the keys below or beside the picture where there is room, and no
+// console message.
 async function facts(url) {
   // The game's package held back, so that the page is still loading at the key.
   const held = [];
@@ -991,6 +1043,30 @@ async function facts(url) {
   });
   if (keysBelow.keysTop < keysBelow.pictureBottom) fail(`the keys cover the picture: ${JSON.stringify(keysBelow)}`);
   ok('the keys below the picture');
+
+  // Without room below: beside the picture's bottom where the right margin is
+  // wide enough, else over the picture's bottom rows.
+  const KEYS_PLACES = [
+    { width: 1366, height: 768, place: 'beside' }, // 3x: 24 px below, 203 px on the right
+    { width: 1100, height: 740, place: 'over' }, // 3x: 10 px below, 70 px on the right
+  ];
+  const keysPlace = () => page.evaluate(() => {
+    const keys = document.getElementById('keys').getBoundingClientRect();
+    const picture = document.getElementById('cover').getBoundingClientRect();
+    const within = keys.right <= innerWidth + 0.5 && keys.bottom <= innerHeight + 0.5;
+    if (keys.left >= picture.right - 0.5 && keys.top >= picture.top - 0.5 &&
+        Math.abs(keys.bottom - picture.bottom) < 0.5 && within) return 'beside';
+    if (keys.top < picture.bottom && keys.bottom > picture.top && within) return 'over';
+    return JSON.stringify({ keys, picture });
+  });
+  for (const { width, height, place } of KEYS_PLACES) {
+    await page.setViewport({ width, height });
+    if (!(await waitUntil(5, async () => (await keysPlace()) === place))) {
+      fail(`at ${width} x ${height} the keys are not ${place} the picture: ${await keysPlace()}`);
+    }
+    ok(`at ${width} x ${height} the keys are ${place} the picture`);
+  }
+  await page.setViewport({ width: 800, height: 600 });
 
   if (!(await waitUntil(10, () => held.length > 0))) fail("the game's package was never asked for");
   await tapKey(page, 'Enter');
@@ -1023,7 +1099,7 @@ async function waitFrame(page) {
   return fail('no frame');
 }
 
-const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs, facts };
+const scenarios = { session, keys, pad, scale, touch, offline, release, scores, tabs, facts, silence, hidden };
 
 (async () => {
   let status = 0;

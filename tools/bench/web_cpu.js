@@ -7,8 +7,9 @@
 //   node web_cpu.js SITE_DIR CASE
 //
 // CASE: game (the game's page, its title with music), game-silent (the same
-// page in a browser with no Web Audio, so that the game runs without sound, as
-// with no sound device), floor and floor-sound (tools/bench/floor.html, the
+// page in a browser with no Web Audio and whose media elements play nothing, so
+// that the game runs without sound, as with no sound device: without Web Audio
+// the browser's SDL would play the music through a media element), floor and floor-sound (tools/bench/floor.html, the
 // floor any page pays for the same picture, with the title's music looping
 // or without; SITE_DIR then holds floor.html and title.ogg).
 'use strict';
@@ -83,6 +84,7 @@ function treeTicks(root) {
       await page.evaluateOnNewDocument(() => {
         delete window.AudioContext;
         delete window.webkitAudioContext;
+        HTMLMediaElement.prototype.play = () => Promise.resolve();
       });
     }
     if (kind.startsWith('floor')) {

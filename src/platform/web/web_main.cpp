@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The program's entry in a web page. The page calls main after the player's first
-// key, touch or pad press, which lets the browser start the sound. A timer then
-// calls back at the frame's pace; each call runs every frame that is due through
-// the same frame body as the desktop, so the game keeps its 14 ms frames however
-// the browser's timers and display refreshes fall.
+// key, touch or pad press, which lets the browser start the sound. Every display
+// refresh then calls back; each call runs every frame that is due through the
+// same frame body as the desktop, so the game keeps its 14 ms frames however the
+// refreshes fall, and puts the rows they changed on the page in the same go.
 #include <emscripten.h>
 
 #include "core/game_state.h"
 #include "game/score_table.h"
 #include "platform/backend.h"
 #include "platform/rules/controls.h"
-#include "platform/rules/pacing.h"
 #include "platform/run/frame.h"
 #include "platform/run/frame_loop.h"
 #include "platform/run/run_seed.h"
@@ -24,6 +23,7 @@ void run_due_frames() {
     while (game.frames_due > 0 && !game.quit) {
         run_frame();
     }
+    show_due_screen();
     if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
         emscripten_cancel_main_loop();
         end_run();  // as at the desktop's end; the page then keeps the table
@@ -58,11 +58,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_pad_axis(std::int32_t axis, std::int
     joy_axis_event(axis, value, ControlLayout::DESKTOP);
 }
 
-// The browser's display refresh after a presented frame.
-extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_show_screen() {
-    show_due_screen();
-}
-
 // The on-screen stick and buttons press the handheld's own entries, the stick's
 // diagonals included.
 extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std::int32_t down) {
@@ -73,9 +68,10 @@ int main(int, char**) {
     if (const std::int32_t status = begin_run(run_seed()); status != 0) {
         return status;
     }
-    // Woken by a timer at the frame's pace, not by every display refresh: a
-    // refresh is asked for only when a frame changed the screen.
+    // Woken once a display refresh, which runs the frames due and shows them: a
+    // timer at the frame's pace beside a refresh asked for by each changed
+    // frame cost the page two wake-ups where one does. A hidden page has no
+    // refreshes and runs no frames (the page pauses the game for it).
     emscripten_set_main_loop(run_due_frames, 0, 0);
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, FRAME_MS);
     return 0;
 }

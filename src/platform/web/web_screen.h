@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The web page's screen: the frames presented since the last display refresh
-// reach the page's canvas once, at the next refresh.
+// The web page's screen: the frames that a display refresh runs reach the page's
+// canvas once, after the last of them.
 #pragma once
 
 // Puts the rows of the last presented frame that differ from what the page shows

@@ -4,10 +4,9 @@
 // cannot honour a colour key; so here the sprite sheet, the canvas and the screen
 // are plain pixel arrays, drawn with the same magenta key and clipping as SDL's
 // blits. Their pixels are kept as the page's canvas takes them (bytes R, G, B, A
-// in memory order), so that nothing is converted per frame. A presented frame
-// that changed rows of the screen asks for the browser's next display refresh,
-// which puts only those rows on the page's canvas; a screen that does not
-// change asks for nothing.
+// in memory order), so that nothing is converted per frame. After the frames of
+// a display refresh, only the rows they changed are put on the page's canvas; a
+// screen that does not change puts nothing.
 #include <SDL/SDL.h>
 #include <emscripten.h>
 
@@ -49,7 +48,6 @@ SDL_Surface* window = nullptr;
 Picture sprite_sheet;
 Picture canvas;
 bool canvas_keyed = false;  // a loaded picture's magenta shows the screen through
-Picture screen;
 
 // Reads a BMP into a picture of its own; false with why.
 bool read_picture(const char* path, Picture& out, std::string& why) {
@@ -124,26 +122,48 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
     }
 }
 
-// The screen as the page last showed it, which the canvas's image is made
-// over, with the rows changed since the page was last drawn. Made once, at the
-// screen's opening.
+// The screen as the page shows it once the rows changed since the last display
+// refresh are put there: the canvas is compared with it and copied into it
+// directly, so that no frame copies the canvas whole. The rows above the canvas
+// stay black. Made once, at the screen's opening.
 std::vector<std::uint32_t> page_pixels;
 std::array<bool, SCREEN_HEIGHT> row_changed{};
 bool screen_due = false;  // a presented frame changed rows the page has not drawn
 
-// Brings one row of the page's pixels up to the screen; true when it changed.
-bool take_row(std::int32_t y) {
-    const std::size_t at = static_cast<std::size_t>(y) * SCREEN_WIDTH;
-    // Compared a pixel at a time: the C library's memcmp here goes byte by byte.
-    const std::uint32_t* now = &screen.px[at];
-    std::uint32_t* shown = &page_pixels[at];
-    const std::int32_t x = static_cast<std::int32_t>(
-        std::mismatch(now, now + SCREEN_WIDTH, static_cast<const std::uint32_t*>(shown)).first -
-        now);
-    if (x == SCREEN_WIDTH) {
+// Two pixels as one word: a row is compared two at a time.
+std::uint64_t pixel_pair(const std::uint32_t* at) {
+    std::uint64_t pair;
+    std::memcpy(&pair, at, sizeof pair);
+    return pair;
+}
+
+// Brings a row of the page's pixels up to a row of the canvas, leaving out
+// magenta when keyed; true when it changed. Only the span from the first
+// differing pixel to the last is copied.
+bool take_row(const std::uint32_t* now, std::uint32_t* shown, bool keyed) {
+    if (keyed) {
+        bool changed = false;
+        for (std::int32_t x = 0; x < SCREEN_WIDTH; ++x) {
+            if (now[x] != MAGENTA && now[x] != shown[x]) {
+                shown[x] = now[x];
+                changed = true;
+            }
+        }
+        return changed;
+    }
+    static_assert(SCREEN_WIDTH % 2 == 0, "rows are compared two pixels at a time");
+    std::int32_t first = 0;
+    while (first < SCREEN_WIDTH && pixel_pair(now + first) == pixel_pair(shown + first)) {
+        first += 2;
+    }
+    if (first == SCREEN_WIDTH) {
         return false;
     }
-    std::copy(now + x, now + SCREEN_WIDTH, shown + x);
+    std::int32_t end = SCREEN_WIDTH;
+    while (pixel_pair(now + end - 2) == pixel_pair(shown + end - 2)) {
+        end -= 2;
+    }
+    std::copy(now + first, now + end, shown + first);
     return true;
 }
 
@@ -175,9 +195,6 @@ bool open_video() {
         SDL.defaults.copyOnLock = false;
         SDL.defaults.discardOnLock = true;
         SDL.defaults.opaqueFrontBuffer = false;
-        Module.zorvakShowScreen = function() {
-            Module._zorvak_show_screen();
-        };
     });
     window = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_SWSURFACE);
     if (window == nullptr) {
@@ -185,11 +202,10 @@ bool open_video() {
                     SDL_GetError());
         return false;
     }
-    screen.w = SCREEN_WIDTH;
-    screen.h = SCREEN_HEIGHT;
-    screen.px.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, BLACK);
-    // Not a colour the screen can hold: the first frame is drawn whole.
-    page_pixels.assign(screen.px.size(), 0);
+    // Black, as the screen opens; all of it put on the page at the first frame.
+    page_pixels.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, BLACK);
+    row_changed.fill(true);
+    screen_due = false;
     std::string why;
     if (!say_if_missing(read_picture("data/graphics.bmp", sprite_sheet, why), "data/graphics.bmp",
                         why) ||
@@ -216,8 +232,22 @@ void load_canvas(const char* path) {
     canvas_keyed = true;
 }
 
+// Two black pixels at a time: clearing is a sizeable part of the frame.
+void fill_black(Picture& picture) {
+    constexpr std::uint64_t pair = (static_cast<std::uint64_t>(BLACK) << 32) | BLACK;
+    std::uint32_t* at = picture.px.data();
+    const std::size_t count = picture.px.size();
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        std::memcpy(at + i, &pair, sizeof pair);
+    }
+    for (; i < count; ++i) {
+        at[i] = BLACK;
+    }
+}
+
 void clear_canvas() {
-    std::fill(canvas.px.begin(), canvas.px.end(), BLACK);
+    fill_black(canvas);
     canvas_keyed = false;
 }
 
@@ -232,18 +262,16 @@ void present_canvas() {
     if (window == nullptr || canvas.px.empty()) {
         return;
     }
-    copy_rect(canvas, 0, 0, screen, 0, CANVAS_TOP, canvas.w, canvas.h, canvas_keyed);
+    // The canvas is the screen's size: its bottom rows fall below the screen.
     bool changed = false;
-    for (std::int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
-        if (take_row(y)) {
+    for (std::int32_t y = CANVAS_TOP; y < SCREEN_HEIGHT; ++y) {
+        if (take_row(&canvas.px[static_cast<std::size_t>((y - CANVAS_TOP) * SCREEN_WIDTH)],
+                     &page_pixels[static_cast<std::size_t>(y) * SCREEN_WIDTH], canvas_keyed)) {
             row_changed[static_cast<std::size_t>(y)] = true;
             changed = true;
         }
     }
-    if (changed && !screen_due) {
-        screen_due = true;
-        EM_ASM({ requestAnimationFrame(Module.zorvakShowScreen); });
-    }
+    screen_due = screen_due || changed || row_changed[0];  // the first frame puts it all
 }
 
 void show_due_screen() {
@@ -274,7 +302,6 @@ bool save_screen(const char*) {
 void free_pictures() {
     sprite_sheet = Picture{};
     canvas = Picture{};
-    screen = Picture{};
     page_pixels = std::vector<std::uint32_t>{};
     row_changed.fill(false);
     screen_due = false;
