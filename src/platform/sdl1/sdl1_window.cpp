@@ -44,11 +44,11 @@ std::int32_t window_bytes_per_pixel() {
     return window_bits != 0 ? window_bits / 8 : 4;
 }
 
-// SDL_ASYNCBLIT: classic SDL 1.2 on X then ends an update by sending it rather
-// than by waiting for the X server to answer (a round trip on every frame, which
-// wakes the game and the server once more). It waits instead when the window is
-// next locked, which the scaler does not do (see show_screen).
-constexpr Uint32 WINDOW_FLAGS = SDL_HWPALETTE | SDL_ASYNCBLIT;
+// Not SDL_ASYNCBLIT: the window's picture is shared with the X server for large
+// updates, and the scaler must not write it while the server may still be
+// reading the last one. Small updates go by plain puts (x11_put_rects), which
+// wait for nothing.
+constexpr Uint32 WINDOW_FLAGS = SDL_HWPALETTE;
 
 SDL_Surface* set_window_mode(WindowMode mode) {
     if (!mode.fullscreen) {
@@ -58,16 +58,6 @@ SDL_Surface* set_window_mode(WindowMode mode) {
     const ScreenSize size = fullscreen_size(desktop_window.desktop_w, desktop_window.desktop_h,
                                             mode.factor, window_bytes_per_pixel());
     return SDL_SetVideoMode(size.w, size.h, window_bits, WINDOW_FLAGS | SDL_FULLSCREEN);
-}
-
-// Whether the window's pixels must be locked before the scaler writes them. A
-// window updated asynchronously (classic SDL 1.2 on X) is locked only to wait
-// until the X server has read the picture shared with it; the scaler writes only
-// the parts that changed and sends each of them again in the same frame, so the
-// picture the server ends with is the frame's in any case. Any other window that
-// must be locked is locked.
-bool must_lock_for_scaling(const SDL_Surface* surface) {
-    return (surface->flags & (SDL_HWSURFACE | SDL_RLEACCEL)) != 0;
 }
 
 // A window whose rows SDL 1.2 could not hold is never asked for.
@@ -197,8 +187,7 @@ void show_screen() {
         return;
     }
     const Placement place = centred_placement(window->w, window->h);
-    const bool lock = must_lock_for_scaling(window);
-    if (!scalable(place) || (lock && SDL_LockSurface(window) != 0)) {
+    if (!scalable(place) || SDL_LockSurface(window) != 0) {
         // A window SDL made smaller or in another format: shown unscaled, converted.
         SDL_Rect destination = {static_cast<Sint16>(place.x), static_cast<Sint16>(place.y), 0, 0};
         SDL_BlitSurface(shown, nullptr, window, &destination);
@@ -210,9 +199,7 @@ void show_screen() {
     const bool whole =
         scale_changes_into(screen_pixels(), window_pixels(), place, window_colours, picture);
     SDL_UnlockSurface(shown);
-    if (lock) {
-        SDL_UnlockSurface(window);
-    }
+    SDL_UnlockSurface(window);
     send_changes(place, whole);
 }
 
