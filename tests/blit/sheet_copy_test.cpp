@@ -25,14 +25,29 @@ SDL_Surface* make_surface(int w, int h) {
     return SDL_CreateRGBSurface(0, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
 }
 
-// A sheet of distinct pixels with the key colour on a diagonal and in a corner,
-// or a canvas of other distinct pixels.
-void paint(SDL_Surface* s, Uint16 base, bool with_key) {
+// Where the sheet holds the key: single pixels on a diagonal and in a corner, or
+// stripes three pixels wide, so that fours of pixels that are all key, all
+// opaque and mixed begin and end inside a copied rectangle and at its edges. A canvas holds none.
+enum class Keys { NONE, DIAGONAL, STRIPES };
+
+bool holds_key(Keys keys, int x, int y) {
+    switch (keys) {
+        case Keys::DIAGONAL:
+            return x == y || (x < 2 && y < 2);
+        case Keys::STRIPES:
+            return (x / 3 + y) % 2 == 0;
+        case Keys::NONE:
+            break;
+    }
+    return false;
+}
+
+// Distinct pixels from `base` on, the key where `keys` puts it.
+void paint(SDL_Surface* s, Uint16 base, Keys keys) {
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint16*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            const bool key = with_key && (x == y || (x < 2 && y < 2));
-            row[x] = key ? KEY : static_cast<Uint16>(base + y * 64 + x);
+            row[x] = holds_key(keys, x, y) ? KEY : static_cast<Uint16>(base + y * 64 + x);
         }
     }
 }
@@ -86,41 +101,54 @@ class SheetCopy : public testing::TestWithParam<CopyCase> {
     void TearDown() override { SDL_Quit(); }
 };
 
+// How our copy is asked for: plain, keyed looking at every pixel, keyed through
+// the sheet's measured mask.
+enum class Way { PLAIN, KEYED, KEYED_BY_MASK };
+
 TEST_P(SheetCopy, LeavesTheCanvasSdlsBlitLeaves) {
     const CopyCase& c = GetParam();
-    for (const bool keyed : {true, false}) {
-        SCOPED_TRACE(keyed ? "keyed" : "plain");
-        SDL_Surface* sheet = make_surface(16, 12);
-        SDL_Surface* by_sdl = make_surface(20, 14);
-        SDL_Surface* ours = make_surface(20, 14);
-        paint(sheet, 0x0800, true);
-        paint(by_sdl, 0x4000, false);
-        paint(ours, 0x4000, false);
-        SDL_SetColorKey(sheet, keyed ? KEY_ON : 0, KEY);
-        SDL_Rect clip = {
-            static_cast<decltype(clip.x)>(c.clip.x), static_cast<decltype(clip.y)>(c.clip.y),
-            static_cast<decltype(clip.w)>(c.clip.w), static_cast<decltype(clip.h)>(c.clip.h)};
-        SDL_SetClipRect(by_sdl, &clip);
-        SDL_SetClipRect(ours, &clip);
+    for (const Keys keys : {Keys::DIAGONAL, Keys::STRIPES}) {
+        for (const Way way : {Way::PLAIN, Way::KEYED, Way::KEYED_BY_MASK}) {
+            SCOPED_TRACE(std::string(keys == Keys::DIAGONAL ? "diagonal key, " : "striped key, ") +
+                         (way == Way::PLAIN   ? "plain"
+                          : way == Way::KEYED ? "keyed"
+                                              : "keyed through the mask"));
+            const bool keyed = way != Way::PLAIN;
+            SDL_Surface* sheet = make_surface(16, 12);
+            SDL_Surface* by_sdl = make_surface(20, 14);
+            SDL_Surface* ours = make_surface(20, 14);
+            paint(sheet, 0x0800, keys);
+            paint(by_sdl, 0x4000, Keys::NONE);
+            paint(ours, 0x4000, Keys::NONE);
+            SDL_SetColorKey(sheet, keyed ? KEY_ON : 0, KEY);
+            KeyMask mask;
+            measure_key_mask(source_of(sheet), KEY, mask);
+            SDL_Rect clip = {
+                static_cast<decltype(clip.x)>(c.clip.x), static_cast<decltype(clip.y)>(c.clip.y),
+                static_cast<decltype(clip.w)>(c.clip.w), static_cast<decltype(clip.h)>(c.clip.h)};
+            SDL_SetClipRect(by_sdl, &clip);
+            SDL_SetClipRect(ours, &clip);
 
-        SDL_Rect source = {static_cast<decltype(source.x)>(c.source.x),
-                           static_cast<decltype(source.y)>(c.source.y),
-                           static_cast<decltype(source.w)>(c.source.w),
-                           static_cast<decltype(source.h)>(c.source.h)};
-        SDL_Rect destination = {static_cast<decltype(destination.x)>(c.dx),
-                                static_cast<decltype(destination.y)>(c.dy), 0, 0};
-        ASSERT_EQ(SDL_BlitSurface(sheet, &source, by_sdl, &destination), 0) << SDL_GetError();
-        copy_sheet_rect(source_of(sheet), c.source, keyed, KEY, target_of(ours), c.dx, c.dy);
-        EXPECT_EQ(bytes(ours), bytes(by_sdl));
+            SDL_Rect source = {static_cast<decltype(source.x)>(c.source.x),
+                               static_cast<decltype(source.y)>(c.source.y),
+                               static_cast<decltype(source.w)>(c.source.w),
+                               static_cast<decltype(source.h)>(c.source.h)};
+            SDL_Rect destination = {static_cast<decltype(destination.x)>(c.dx),
+                                    static_cast<decltype(destination.y)>(c.dy), 0, 0};
+            ASSERT_EQ(SDL_BlitSurface(sheet, &source, by_sdl, &destination), 0) << SDL_GetError();
+            copy_sheet_rect(source_of(sheet), c.source, keyed, KEY, target_of(ours), c.dx, c.dy,
+                            way == Way::KEYED_BY_MASK ? mask_for(mask, KEY) : nullptr);
+            EXPECT_EQ(bytes(ours), bytes(by_sdl));
 
-        for (const Uint16 colour : {Uint16{0x1234}, Uint16{0}}) {  // two bytes, and black
-            SDL_FillRect(by_sdl, nullptr, colour);
-            fill_pixels(target_of(ours), colour);
-            EXPECT_EQ(bytes(ours), bytes(by_sdl)) << "after a fill with " << colour;
+            for (const Uint16 colour : {Uint16{0x1234}, Uint16{0}}) {  // two bytes, and black
+                SDL_FillRect(by_sdl, nullptr, colour);
+                fill_pixels(target_of(ours), colour);
+                EXPECT_EQ(bytes(ours), bytes(by_sdl)) << "after a fill with " << colour;
+            }
+            SDL_FreeSurface(sheet);
+            SDL_FreeSurface(by_sdl);
+            SDL_FreeSurface(ours);
         }
-        SDL_FreeSurface(sheet);
-        SDL_FreeSurface(by_sdl);
-        SDL_FreeSurface(ours);
     }
 }
 
@@ -132,5 +160,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SheetCopy, testing::ValuesIn(COPY_CASES),
                              }
                              return name;
                          });
+
+// A mask measured for one key is never used for another.
+TEST(KeyMask, IsForTheKeyItWasMeasuredFor) {
+    const std::uint16_t pixels[] = {KEY, 1, 2};
+    KeyMask mask;
+    EXPECT_EQ(mask_for(mask, KEY), nullptr) << "none measured";
+    measure_key_mask({reinterpret_cast<const std::uint8_t*>(pixels), 6, 3, 1}, KEY, mask);
+    EXPECT_NE(mask_for(mask, KEY), nullptr);
+    EXPECT_EQ(mask_for(mask, 1), nullptr);
+}
 
 }  // namespace

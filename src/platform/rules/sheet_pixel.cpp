@@ -35,10 +35,55 @@ void copy_keyed_row(const std::uint8_t* from, std::uint8_t* to, std::int32_t w, 
     }
 }
 
+// One row of w pixels through the picture's mask from the row's first pixel on:
+// four pixels at a time, a four that is all key left alone, then the rest one
+// by one.
+void copy_masked_row(const std::uint8_t* from, std::uint8_t* to, std::int32_t w,
+                     const std::uint16_t* mask) {
+    std::int32_t x = 0;
+    for (; x + 4 <= w; x += 4) {
+        std::uint64_t opaque;
+        std::memcpy(&opaque, mask + x, sizeof opaque);
+        if (opaque == 0) {
+            continue;
+        }
+        std::uint64_t source;
+        std::uint64_t target;
+        std::memcpy(&source, from + x * 2, sizeof source);
+        std::memcpy(&target, to + x * 2, sizeof target);
+        const std::uint64_t out = (target & ~opaque) | (source & opaque);
+        std::memcpy(to + x * 2, &out, sizeof out);
+    }
+    for (; x < w; ++x) {
+        if (mask[x] != 0) {
+            std::memcpy(to + x * 2, from + x * 2, 2);
+        }
+    }
+}
+
 }  // namespace
 
+void measure_key_mask(const SourcePixels& from, std::uint16_t key, KeyMask& into) {
+    into.mask.assign(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h), 0);
+    into.key = key;
+    for (std::int32_t y = 0; y < from.h; ++y) {
+        const std::uint8_t* row = from.pixels + y * from.pitch;
+        std::uint16_t* out = into.mask.data() + static_cast<std::size_t>(y) * from.w;
+        for (std::int32_t x = 0; x < from.w; ++x) {
+            std::uint16_t pixel;
+            std::memcpy(&pixel, row + x * 2, sizeof pixel);
+            out[x] = pixel == key ? 0 : 0xFFFF;
+        }
+    }
+}
+
+const std::uint16_t* mask_for(const KeyMask& measured, std::uint16_t key) {
+    return measured.mask.empty() || measured.key != key ? nullptr : measured.mask.data();
+}
+
 void copy_sheet_rect(const SourcePixels& from, CopyRect source, bool keyed, std::uint16_t key,
-                     const TargetPixels& to, std::int32_t dx, std::int32_t dy) {
+                     const TargetPixels& to, std::int32_t dx, std::int32_t dy,
+                     const std::uint16_t* key_mask) {
     // To the source picture: a cut on the left or top moves the destination too.
     std::int32_t sx = source.x;
     std::int32_t sy = source.y;
@@ -73,14 +118,21 @@ void copy_sheet_rect(const SourcePixels& from, CopyRect source, bool keyed, std:
     if (w <= 0 || h <= 0) {
         return;
     }
-    for (std::int32_t row = 0; row < h; ++row) {
-        const std::uint8_t* s = from.pixels + (sy + row) * from.pitch + sx * 2;
-        std::uint8_t* d = to.pixels + (dy + row) * to.pitch + dx * 2;
-        if (!keyed) {
+    const std::uint8_t* s = from.pixels + sy * from.pitch + sx * 2;
+    std::uint8_t* d = to.pixels + dy * to.pitch + dx * 2;
+    if (!keyed) {
+        for (std::int32_t row = 0; row < h; ++row, s += from.pitch, d += to.pitch) {
             std::memcpy(d, s, static_cast<std::size_t>(w) * 2);
-            continue;
         }
-        copy_keyed_row(s, d, w, key);
+    } else if (key_mask != nullptr) {
+        const std::uint16_t* m = key_mask + sy * from.w + sx;
+        for (std::int32_t row = 0; row < h; ++row, s += from.pitch, d += to.pitch, m += from.w) {
+            copy_masked_row(s, d, w, m);
+        }
+    } else {
+        for (std::int32_t row = 0; row < h; ++row, s += from.pitch, d += to.pitch) {
+            copy_keyed_row(s, d, w, key);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct ClipArea {
     std::int32_t x, y, w, h;
@@ -30,11 +31,29 @@ struct CopyRect {
     std::int32_t x, y, w, h;
 };
 
+// A keyed picture's mask, made once when it is loaded: for each pixel (w x h,
+// row by row) all ones where it is opaque and zero where it holds the key. A
+// copy through it takes four pixels at a time without looking for the key in
+// them, and passes over the fours that are all key: most of a glyph is key.
+struct KeyMask {
+    std::vector<std::uint16_t> mask;
+    std::uint16_t key = 0;
+};
+
+// Measures `from`'s mask for `key` into `into`, sized for the picture.
+void measure_key_mask(const SourcePixels& from, std::uint16_t key, KeyMask& into);
+
+// The mask to copy through with `key`: none when none was measured or for
+// another key.
+const std::uint16_t* mask_for(const KeyMask& measured, std::uint16_t key);
+
 // Copies `source` of `from` to (dx, dy) of `to`: first cut to the source picture
 // (moving the destination with it), then to the target's clip area; while keyed,
-// pixels of the key colour are left out.
+// pixels of the key colour are left out, found by `key_mask` when given (made by
+// measure_key_mask for this picture and key) or else in the pixels themselves.
 void copy_sheet_rect(const SourcePixels& from, CopyRect source, bool keyed, std::uint16_t key,
-                     const TargetPixels& to, std::int32_t dx, std::int32_t dy);
+                     const TargetPixels& to, std::int32_t dx, std::int32_t dy,
+                     const std::uint16_t* key_mask = nullptr);
 
 // Fills the target's clip area with one colour, as SDL's fill of a whole surface.
 void fill_pixels(const TargetPixels& to, std::uint16_t colour);

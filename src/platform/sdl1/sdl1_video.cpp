@@ -27,6 +27,7 @@ SDL_Surface* screen = nullptr;  // what the canvas is presented on; the display 
 SDL_Surface* sprite_sheet = nullptr;  // "data/graphics.bmp" in the display format
 SDL_Surface* canvas = nullptr;        // the picture every frame is drawn into
 Uint32 clear_colour = 0;
+KeyMask sheet_mask;  // the sprite sheet's, which glyphs and sprites are copied through
 // Whether the canvas still holds a loaded picture, whose magenta must show the
 // screen through. A cleared canvas cannot hold magenta (the sheet's magenta never
 // reaches it), so it is presented by a plain copy, without testing every pixel.
@@ -116,9 +117,10 @@ bool blit(SDL_Surface* from, SDL_Rect* source, SDL_Surface* to, SDL_Rect& destin
     }
     const CopyRect rect = source != nullptr ? CopyRect{source->x, source->y, source->w, source->h}
                                             : CopyRect{0, 0, from->w, from->h};
-    copy_sheet_rect(source_pixels(from), rect, (from->flags & SDL_SRCCOLORKEY) != 0,
-                    static_cast<std::uint16_t>(from->format->colorkey), target_pixels(to),
-                    destination.x, destination.y);
+    const auto key = static_cast<std::uint16_t>(from->format->colorkey);
+    copy_sheet_rect(source_pixels(from), rect, (from->flags & SDL_SRCCOLORKEY) != 0, key,
+                    target_pixels(to), destination.x, destination.y,
+                    from == sprite_sheet ? mask_for(sheet_mask, key) : nullptr);
     return true;
 }
 
@@ -158,6 +160,10 @@ bool open_video() {
         return false;
     }
     SDL_SetColorKey(sprite_sheet, SDL_SRCCOLORKEY, magenta_key());
+    if (!SDL_MUSTLOCK(sprite_sheet)) {
+        measure_key_mask(source_pixels(sprite_sheet), static_cast<std::uint16_t>(magenta_key()),
+                         sheet_mask);
+    }
     SDL_SetColorKey(canvas, SDL_SRCCOLORKEY, magenta_key());
     canvas_keyed = true;
     SDL_SetClipRect(screen, nullptr);
@@ -238,6 +244,7 @@ void free_pictures() {
         SDL_FreeSurface(sprite_sheet);
         sprite_sheet = nullptr;
     }
+    sheet_mask = KeyMask{};
     if (SCALED_WINDOW && screen != nullptr) {
         attach_screen(nullptr);
         SDL_FreeSurface(screen);  // the desktop's off-screen screen; the display is SDL's

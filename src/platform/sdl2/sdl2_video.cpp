@@ -22,6 +22,7 @@ SDL_Surface* sprite_sheet = nullptr;  // "data/graphics.bmp" in the screen's for
 SDL_Surface* canvas = nullptr;        // the picture every frame is drawn into
 Uint32 clear_colour = 0;
 Uint32 magenta = 0;
+KeyMask sheet_mask;  // the sprite sheet's, which glyphs and sprites are copied through
 // Whether the canvas still holds a loaded picture, whose magenta shows the screen
 // through; a cleared canvas is presented by a plain copy.
 bool canvas_keyed = false;
@@ -96,8 +97,9 @@ bool blit(SDL_Surface* from, const SDL_Rect* source, SDL_Surface* to, SDL_Rect d
     const bool keyed = SDL_GetColorKey(from, &key) == 0;
     const CopyRect rect = source != nullptr ? CopyRect{source->x, source->y, source->w, source->h}
                                             : CopyRect{0, 0, from->w, from->h};
-    copy_sheet_rect(source_pixels(from), rect, keyed, static_cast<std::uint16_t>(key),
-                    target_pixels(to), destination.x, destination.y);
+    const auto key16 = static_cast<std::uint16_t>(key);
+    copy_sheet_rect(source_pixels(from), rect, keyed, key16, target_pixels(to), destination.x,
+                    destination.y, from == sprite_sheet ? mask_for(sheet_mask, key16) : nullptr);
     return true;
 }
 
@@ -124,6 +126,10 @@ bool open_video() {
     sprite_sheet = say_if_missing(load_picture("data/graphics.bmp"), "data/graphics.bmp");
     if (sprite_sheet != nullptr) {
         SDL_SetColorKey(sprite_sheet, SDL_TRUE, magenta);
+        if (!SDL_MUSTLOCK(sprite_sheet)) {
+            measure_key_mask(source_pixels(sprite_sheet), static_cast<std::uint16_t>(magenta),
+                             sheet_mask);
+        }
     }
     canvas = sprite_sheet
                  ? say_if_missing(load_canvas_picture("data/splash.bmp"), "data/splash.bmp")
@@ -193,6 +199,7 @@ void free_pictures() {
     canvas = nullptr;
     SDL_FreeSurface(sprite_sheet);
     sprite_sheet = nullptr;
+    sheet_mask = KeyMask{};
     if (screen != nullptr) {
         attach_screen(nullptr);
         SDL_FreeSurface(screen);
