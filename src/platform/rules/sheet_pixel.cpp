@@ -54,10 +54,24 @@ void copy_masked_row(const std::uint8_t* from, std::uint8_t* to, std::int32_t w,
         const std::uint64_t out = (target & ~opaque) | (source & opaque);
         std::memcpy(to + x * 2, &out, sizeof out);
     }
-    for (; x < w; ++x) {
-        if (mask[x] != 0) {
-            std::memcpy(to + x * 2, from + x * 2, 2);
+    // At most three left: as straight code, which costs less than a loop's set-up.
+    const auto last = [&](std::int32_t at) {
+        if (mask[at] != 0) {
+            std::memcpy(to + at * 2, from + at * 2, 2);
         }
+    };
+    switch (w - x) {
+        case 3:
+            last(x + 2);
+            [[fallthrough]];
+        case 2:
+            last(x + 1);
+            [[fallthrough]];
+        case 1:
+            last(x);
+            break;
+        default:
+            break;
     }
 }
 
