@@ -12,6 +12,9 @@
 #endif
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -26,7 +29,11 @@ TEST(UnheardMusic, PlaysOnlyWhereItIsHeard) {
     };
     const Case cases[] = {{"dummy", 1}, {"disk", 0}};
     const std::string title = std::string(ZORVAK_DATA_DIR) + "/title.xm";
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    // A file of this process's own: SDL 1.2 over SDL 2 refuses /dev/null, and the
+    // test runs once for each SDL side by side.
+    const std::string disk_file =
+        testing::TempDir() + "unheard_music_" + std::to_string(getpid()) + ".raw";
+    setenv("SDL_DISKAUDIOFILE", disk_file.c_str(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.driver);
         setenv("SDL_AUDIODRIVER", c.driver, 1);
@@ -41,6 +48,7 @@ TEST(UnheardMusic, PlaysOnlyWhereItIsHeard) {
         mixer_close();
         SDL_Quit();
     }
+    std::remove(disk_file.c_str());
 }
 
 }  // namespace
