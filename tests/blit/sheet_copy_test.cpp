@@ -121,7 +121,7 @@ TEST_P(SheetCopy, LeavesTheCanvasSdlsBlitLeaves) {
             paint(by_sdl, 0x4000, Keys::NONE);
             paint(ours, 0x4000, Keys::NONE);
             SDL_SetColorKey(sheet, keyed ? KEY_ON : 0, KEY);
-            KeyMask mask;
+            static KeyMask mask;  // as large as the sprite sheet: not on the stack
             measure_key_mask(source_of(sheet), KEY, mask);
             SDL_Rect clip = {
                 static_cast<decltype(clip.x)>(c.clip.x), static_cast<decltype(clip.y)>(c.clip.y),
@@ -161,14 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SheetCopy, testing::ValuesIn(COPY_CASES),
                              return name;
                          });
 
-// A mask measured for one key is never used for another.
+// A mask measured for one key is never used for another, and a picture larger
+// than the sprite sheet, which the table cannot hold, gets none.
 TEST(KeyMask, IsForTheKeyItWasMeasuredFor) {
     const std::uint16_t pixels[] = {KEY, 1, 2};
-    KeyMask mask;
+    static KeyMask mask;
     EXPECT_EQ(mask_for(mask, KEY), nullptr) << "none measured";
     measure_key_mask({reinterpret_cast<const std::uint8_t*>(pixels), 6, 3, 1}, KEY, mask);
     EXPECT_NE(mask_for(mask, KEY), nullptr);
     EXPECT_EQ(mask_for(mask, 1), nullptr);
+    measure_key_mask({reinterpret_cast<const std::uint8_t*>(pixels), 802, 401, 160}, KEY, mask);
+    EXPECT_EQ(mask_for(mask, KEY), nullptr) << "a row wider than the sheet's";
+    measure_key_mask({reinterpret_cast<const std::uint8_t*>(pixels), 6, 3, 1}, KEY, mask);
+    measure_key_mask({reinterpret_cast<const std::uint8_t*>(pixels), 800, 400, 161}, KEY, mask);
+    EXPECT_EQ(mask_for(mask, KEY), nullptr) << "one row more than the sheet's";
 }
 
 }  // namespace

@@ -78,11 +78,14 @@ void copy_masked_row(const std::uint8_t* from, std::uint8_t* to, std::int32_t w,
 }  // namespace
 
 void measure_key_mask(const SourcePixels& from, std::uint16_t key, KeyMask& into) {
-    into.mask.assign(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h), 0);
     into.key = key;
+    into.measured = from.w > 0 && from.h > 0 && from.w <= KEY_MASK_PIXELS / from.h;
+    if (!into.measured) {
+        return;
+    }
     for (std::int32_t y = 0; y < from.h; ++y) {
         const std::uint8_t* row = from.pixels + y * from.pitch;
-        std::uint16_t* out = into.mask.data() + static_cast<std::size_t>(y) * from.w;
+        std::uint16_t* out = into.mask.data() + y * from.w;
         for (std::int32_t x = 0; x < from.w; ++x) {
             std::uint16_t pixel;
             std::memcpy(&pixel, row + x * 2, sizeof pixel);
@@ -92,7 +95,7 @@ void measure_key_mask(const SourcePixels& from, std::uint16_t key, KeyMask& into
 }
 
 const std::uint16_t* mask_for(const KeyMask& measured, std::uint16_t key) {
-    return measured.mask.empty() || measured.key != key ? nullptr : measured.mask.data();
+    return !measured.measured || measured.key != key ? nullptr : measured.mask.data();
 }
 
 void copy_sheet_rect(const SourcePixels& from, CopyRect source, bool keyed, std::uint16_t key,

@@ -6,8 +6,10 @@
 // for the glyphs, sprites and single-pixel stars of a frame. No SDL in here.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
+
+#include "core/sheet_layout.h"
 
 struct ClipArea {
     std::int32_t x, y, w, h;
@@ -35,12 +37,19 @@ struct CopyRect {
 // row by row) all ones where it is opaque and zero where it holds the key. A
 // copy through it takes four pixels at a time without looking for the key in
 // them, and passes over the fours that are all key: most of a glyph is key.
+// A fixed table, as large as the sprite sheet: a larger picture gets no mask and
+// is copied looking at each pixel, and the 32-bit builds stay clear of the
+// allocator (and of what a static C++ library brings with it).
+constexpr std::int32_t KEY_MASK_PIXELS =
+    units_to_pixels(SHEET_UNITS_W) * units_to_pixels(SHEET_UNITS_H);
 struct KeyMask {
-    std::vector<std::uint16_t> mask;
+    std::array<std::uint16_t, KEY_MASK_PIXELS> mask;
     std::uint16_t key = 0;
+    bool measured = false;
 };
 
-// Measures `from`'s mask for `key` into `into`, sized for the picture.
+// Measures `from`'s mask for `key` into `into`, or none for a picture larger
+// than the table.
 void measure_key_mask(const SourcePixels& from, std::uint16_t key, KeyMask& into);
 
 // The mask to copy through with `key`: none when none was measured or for

@@ -244,7 +244,7 @@ void free_pictures() {
         SDL_FreeSurface(sprite_sheet);
         sprite_sheet = nullptr;
     }
-    sheet_mask = KeyMask{};
+    sheet_mask.measured = false;
     if (SCALED_WINDOW && screen != nullptr) {
         attach_screen(nullptr);
         SDL_FreeSurface(screen);  // the desktop's off-screen screen; the display is SDL's

@@ -199,7 +199,7 @@ void free_pictures() {
     canvas = nullptr;
     SDL_FreeSurface(sprite_sheet);
     sprite_sheet = nullptr;
-    sheet_mask = KeyMask{};
+    sheet_mask.measured = false;
     if (screen != nullptr) {
         attach_screen(nullptr);
         SDL_FreeSurface(screen);
