@@ -192,6 +192,7 @@
     page.startAt = performance.now();
     readStoredScores();
     scoresNode = currentNode();
+    openSound();
     const status = Module.callMain([]);
     decodeEachFileOnce();
     fit();
@@ -215,6 +216,21 @@
       Module._zorvak_page_focus(1);
     }
     if (running) requestAnimationFrame(refresh);
+  }
+
+  // The sound's buffer about as long as the desktop's (512 samples at 22050 Hz),
+  // opened here before the browser's SDL would open its own with the browser's
+  // shortest: that wakes the audio threads several times as often, for a delay
+  // no player of the desktop game has. A browser without the option gets the
+  // SDL's own.
+  const SOUND_LATENCY_SECONDS = 512 / 22050;
+  function openSound() {
+    if (typeof SDL === 'undefined' || SDL.audioContext || typeof AudioContext === 'undefined') return;
+    try {
+      SDL.audioContext = new AudioContext({ latencyHint: SOUND_LATENCY_SECONDS });
+    } catch (e) {
+      // the SDL's own then
+    }
   }
 
   // The game reads an effect's file afresh for every play, as on the desktop,
