@@ -29,14 +29,15 @@ fi
 # The page against the floor any page pays for the same picture (floor.html: the
 # game's size, scale and rate of changes, no game), with the title's music and
 # without (the game's page then in a browser with no Web Audio, as with no sound
-# device). The four cases interleave over the rounds; the goals take medians.
+# device); and, for the record, the silent floor listening for pads. The cases
+# interleave over the rounds; the goals take medians.
 FLOOR="$WORK/floor"
 mkdir -p "$FLOOR"
 cp "$ROOT/tools/bench/floor.html" "$ROOT/build-web/stage/data/title.ogg" "$FLOOR/"
 echo "Showing the title screen for 20 s in headless Chromium (no GPU), all its processes:"
-echo "share of one core ($ROUNDS rounds, the four pages interleaved)"
+echo "share of one core ($ROUNDS rounds, the five pages interleaved)"
 for round in $(seq 1 "$ROUNDS"); do
-    for kind in floor game-silent floor-sound game; do
+    for kind in floor game-silent floor-sound game floor-pads; do
         dir=$WEB_SITE
         case $kind in floor*) dir=$FLOOR ;; esac
         value=$(node "$ROOT/tools/bench/web_cpu.js" "$dir" "$kind")
@@ -47,13 +48,20 @@ done
 web() { awk -F '\t' -v k="$1" '$1 == k { print $2 }' "$WORK/web" 2>/dev/null | median; }
 floor=$(web floor)
 floor_sound=$(web floor-sound)
+floor_pads=$(web floor-pads)
 game_silent=$(web game-silent)
 game_sound=$(web game)
 printf "%-48s %7s\n" "the floor, 3x, no sound" "$floor%" "the game's page, 3x, no sound" "$game_silent%" \
-    "the floor, 3x, the title's music" "$floor_sound%" "the game's page, 3x, sound on" "$game_sound%"
+    "the floor, 3x, the title's music" "$floor_sound%" "the game's page, 3x, sound on" "$game_sound%" \
+    "the floor, 3x, no sound, listening for pads" "$floor_pads%"
 if [ -n "$floor" ] && [ -n "$game_silent" ]; then
     limit=$(awk -v f="$floor" 'BEGIN { print 1.15 * f }')
     echo "goal: the page without sound at most 1.15 x the floor ($game_silent% against $floor%, ratio $(ratio "$game_silent" "$floor")): $(goal "$game_silent" "$limit")"
+fi
+# For the record: what the browser's polling for pads costs any page that
+# would see a pad plugged in later, and the page against that floor.
+if [ -n "$floor_pads" ] && [ -n "$game_silent" ]; then
+    echo "(the page without sound against the floor listening for pads: ratio $(ratio "$game_silent" "$floor_pads"))"
 fi
 if [ -n "$floor_sound" ] && [ -n "$game_sound" ]; then
     limit=$(awk -v f="$floor_sound" 'BEGIN { print 1.15 * f }')
