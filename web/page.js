@@ -201,8 +201,8 @@
 
   // Once a display refresh: the pads and another tab's table before the game's
   // frames, the game's save, its sounds and the focus owed after them. The page
-  // asks for the refreshes itself: emscripten's main loop around the same call
-  // cost more than the call.
+  // asks for the refreshes itself, not through emscripten's main loop, whose
+  // timing and bookkeeping around the call the game has no use for.
   function refresh() {
     if (storageChanged) readStoredScores();
     readPads();

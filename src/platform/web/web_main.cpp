@@ -19,8 +19,8 @@
 
 // One display refresh: the frames due, run and shown. 0 once the game has ended
 // (only when a picture cannot be loaded: the page has no way out), when the page
-// calls no more; 1 while it runs. The page drives the refreshes itself, since
-// emscripten's main loop costs the page more than the one call it makes.
+// calls no more; 1 while it runs. The page drives the refreshes itself, not
+// emscripten's main loop, whose timing and bookkeeping the game has no use for.
 extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t zorvak_page_frame() {
     pump_events();
     while (game.frames_due > 0 && !game.quit) {
