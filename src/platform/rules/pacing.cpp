@@ -36,8 +36,8 @@ void count_due_frames(std::uint32_t now) {
 
 std::uint32_t idle_wait_ms(std::uint32_t now) {
     const std::int32_t ahead = -past_last_tick(now);
-    if (ahead < 1) {
-        return 1;
+    if (ahead < 0) {
+        return 0;  // a frame is due already
     }
     // A millisecond past last_tick, so that the frame is due when the wait ends.
     return static_cast<std::uint32_t>(ahead + 1 < FRAME_MS ? ahead + 1 : FRAME_MS);

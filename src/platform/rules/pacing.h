@@ -14,5 +14,5 @@ constexpr std::int32_t MAX_FRAMES_DUE = 72;
 // went back adds nothing and moves last_tick to now.
 void count_due_frames(std::uint32_t now);
 // How long to sleep while no frame is due: until a millisecond past last_tick, when
-// the next frame falls due; at least a millisecond, and never longer than one frame.
+// the next frame falls due, and never longer than one frame; 0 when one is due.
 std::uint32_t idle_wait_ms(std::uint32_t now);

@@ -33,10 +33,19 @@ bool audio_heard_nowhere() {
 #endif
     return driver != nullptr && std::strcmp(driver, "dummy") == 0;
 }
+constexpr int UNHEARD_BUFFER_SAMPLES = 8192;
 #endif
 }  // namespace
 
 std::int32_t mixer_open() {
+#ifndef __EMSCRIPTEN__
+    // The audio thread wakes once a buffer. Where no one hears it, a buffer of a
+    // third of a second rather than 23 ms: effects still play and end, by the
+    // same count of samples, with a few wake-ups a second instead of 43.
+    if (audio_heard_nowhere()) {
+        return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, UNHEARD_BUFFER_SAMPLES);
+    }
+#endif
     return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512);
 }
 void mixer_close() {

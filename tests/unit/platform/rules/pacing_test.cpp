@@ -53,7 +53,7 @@ TEST(Pacing, IdleWaitIsAtMostOneFrame) {
     const Case cases[] = {
         {1013, 1000, 14},               // until just past last tick
         {1000, 1000, 1},                // due any moment: a millisecond
-        {1000, 1005, 1},                // already past
+        {1000, 1005, 0},                // already due: no wait
         {11000, 1000, 14},              // a clock set back 10 s
         {0x00000004u, 0xFFFFFFFEu, 7},  // across the wrap
     };

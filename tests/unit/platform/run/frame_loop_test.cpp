@@ -34,13 +34,15 @@ TEST_F(FrameLoop, QuitWhileNoFrameIsDueEndsWithoutAFrame) {
     EXPECT_EQ(fake.pumps, 1);
 }
 
+// Owed frames run back to back, a pump before each; after the last one the loop
+// waits before it pumps again.
 TEST_F(FrameLoop, WaitsWithoutSpinningAndRunsOneFramePerPump) {
     fake.pump_script.push_back([] {});  // nothing due: give the processor back
     fake.pump_script.push_back([] { game.frames_due = 2; });
     fake.pump_script.push_back([] {});
     fake.pump_script.push_back([] { game.quit = 1; });
     run_frame_loop();
-    EXPECT_EQ(fake.idle_waits, 1);
+    EXPECT_EQ(fake.idle_waits, 2);
     EXPECT_EQ(fake.presents, 2);
     EXPECT_EQ(fake.pumps, 4);
 }
