@@ -192,9 +192,45 @@
     page.startAt = performance.now();
     readStoredScores();
     scoresNode = currentNode();
-    Module.callMain([]);
+    openSound();
+    const status = Module.callMain([]);
     decodeEachFileOnce();
     fit();
+    if (status === 0) requestAnimationFrame(refresh);
+  }
+
+  // Once a display refresh: the pads and another tab's table before the game's
+  // frames, the game's save, its sounds and the focus owed after them. The page
+  // asks for the refreshes itself, not through emscripten's main loop, whose
+  // timing and bookkeeping around the call the game has no use for.
+  function refresh() {
+    if (storageChanged) readStoredScores();
+    readPads();
+    const running = Module._zorvak_page_frame();
+    if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
+    storeScoresIfSaved();
+    forgetFreedSounds();
+    followSilence();
+    if (focusOwed && seen()) {
+      focusOwed = false;
+      Module._zorvak_page_focus(1);
+    }
+    if (running) requestAnimationFrame(refresh);
+  }
+
+  // The sound's buffer about as long as the desktop's (512 samples at 22050 Hz),
+  // opened here before the browser's SDL would open its own with the browser's
+  // shortest: that wakes the audio threads several times as often, for a delay
+  // no player of the desktop game has. A browser without the option gets the
+  // SDL's own.
+  const SOUND_LATENCY_SECONDS = 512 / 22050;
+  function openSound() {
+    if (typeof SDL === 'undefined' || SDL.audioContext || typeof AudioContext === 'undefined') return;
+    try {
+      SDL.audioContext = new AudioContext({ latencyHint: SOUND_LATENCY_SECONDS });
+    } catch (e) {
+      // the SDL's own then
+    }
   }
 
   // The game reads an effect's file afresh for every play, as on the desktop,
@@ -229,7 +265,40 @@
   function wantStart() {
     if (wanted) return;
     wanted = true;
+    loadGame();
     start();
+  }
+
+  // The game's files are asked for once the cover is on the screen: its 2 KB
+  // would otherwise share the connection with the game's megabyte and show
+  // late. The browser says when the cover is painted; where it cannot (no such
+  // report, a page opened hidden, which paints nothing), or the cover will not
+  // come, or a second passes without it, the game loads at once.
+  let gameAsked = false;
+  function loadGame() {
+    if (gameAsked) return;
+    gameAsked = true;
+    const script = document.createElement('script');
+    script.src = 'zorvak7731.js';
+    document.body.appendChild(script);
+  }
+  function loadGameAfterCover() {
+    const cover = document.getElementById('cover');
+    const reported = typeof PerformanceObserver !== 'undefined' &&
+      (PerformanceObserver.supportedEntryTypes || []).includes('largest-contentful-paint');
+    if (!reported || document.visibilityState === 'hidden') {
+      loadGame();
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (list.getEntries().some((entry) => entry.element === cover)) {
+        observer.disconnect();
+        loadGame();
+      }
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+    cover.addEventListener('error', loadGame);
+    document.addEventListener('visibilitychange', loadGame, { once: true });
+    setTimeout(loadGame, 1000);
   }
 
   window.Module = {
@@ -258,20 +327,6 @@
       document.getElementById('loading').style.display = 'none';
       document.getElementById('prompt').textContent = 'Press a key or tap to start';
       start();
-    },
-    preMainLoop: () => {
-      if (storageChanged) readStoredScores();
-      readPads();
-    },
-    postMainLoop: () => {
-      if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
-      storeScoresIfSaved();
-      forgetFreedSounds();
-      followSilence();
-      if (focusOwed && seen()) {
-        focusOwed = false;
-        Module._zorvak_page_focus(1);
-      }
     },
   };
 
@@ -530,4 +585,5 @@
     page.loadAt = performance.now();
   });
   fit();
+  loadGameAfterCover();
 })();

@@ -15,7 +15,8 @@
 // (a stored table through a reload onto the table screen; a damaged one ignored;
 // a seed in the address), tabs (tabs sharing the stored table, the end of a run
 // by a refused picture, storage that refuses the table), facts (zoom allowed, a
-// description, "Loading…" and a key pressed while loading, the keys below or
+// description, the game's files asked for once the cover is painted,
+// "Loading…" and a key pressed while loading, the keys below or
 // beside the picture, no console message), silence (the sound held while
 // nothing plays, and going on again with the next sound), hidden (a game hidden
 // behind another tab paused when seen again).
@@ -1035,6 +1036,25 @@ async function facts(url) {
     fail(`touch-action: ${JSON.stringify(head)}`);
   }
   ok('zoom allowed, a description, touch-action only on the touch controls');
+
+  // The cover, the page's largest paint, does not share the connection with the
+  // game's files: they are asked for once it is painted.
+  const gameAskedAt = () => page.evaluate(() => {
+    const script = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/zorvak7731.js'));
+    return script ? script.startTime : null;
+  });
+  if (!(await waitUntil(10, async () => (await gameAskedAt()) !== null))) fail("the game's script was never asked for");
+  const coverPaintedAt = await page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list) => {
+      const cover = list.getEntries().find((e) => e.element === document.getElementById('cover'));
+      if (cover) resolve(cover.startTime);
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  }));
+  const askedAt = await gameAskedAt();
+  if (!(askedAt >= coverPaintedAt)) {
+    fail(`the game's script was asked for at ${askedAt} ms, before the cover was painted at ${coverPaintedAt} ms`);
+  }
+  ok("the game's files asked for once the cover is painted");
 
   const keysBelow = await page.evaluate(() => {
     const keys = document.getElementById('keys').getBoundingClientRect();

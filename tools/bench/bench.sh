@@ -151,16 +151,13 @@ one_round() {
         echo "xsoldier: left out (not installed: scripts/install-deps test)"
     fi
 }
+. "$ROOT/tools/bench/figures.sh"
 ROUNDS=${BENCH_ROUNDS:-3}
 for round in $(seq 1 "$ROUNDS"); do
     echo "round $round of $ROUNDS"
     if [ "$round" = 1 ]; then one_round yes; else one_round no; fi
 done
 
-# The median of the numbers on standard input, one a line (nothing for none).
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { if (NR) printf "%.2f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 # Game + X server of a case, by the start of its label: the median over its
 # rounds; and its largest peak memory.
 sum() {
@@ -177,8 +174,6 @@ compat_rss=$(rss "SDL 1.2 over SDL 2, window 3x")
 other=$(sum "xsoldier")
 sdl2=$(sum "SDL 2, window 3x")
 sdl2_rss=$(rss "SDL 2, window 3x")
-goal() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "met" : "MISSED" }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 if [ -n "$classic" ] && [ -n "$other" ]; then
     echo "goal: classic 3x at or below xsoldier, game + X server ($classic% against $other%, ratio $(ratio "$classic" "$other")): $(goal "$classic" "$other")"
 fi
@@ -200,63 +195,6 @@ if [ -n "$classic1" ] && [ -n "$compat" ]; then
 fi
 
 # --- The web page: what it transfers, what its tab costs on the title, Lighthouse --
-# (make bench builds the page first; the tab is measured as the rows above, from
-# its first frame, with the picture at 3x, against a floor page of our own.)
-WEB_SITE="$ROOT/build-web/site"
-if [ ! -f "$WEB_SITE/index.html" ]; then
-    echo "web page: left out (make web builds it)"
-    exit 0
-fi
-"$ROOT/web/report-size.sh" "$WEB_SITE" | sed -n 's/^web: what the page/goal: what the web page/p'
-"$ROOT/tests/web/install-driver.sh" >/dev/null || { echo "web page: no browser driver"; exit 0; }
-# The page against the floor any page pays for the same picture (floor.html: the
-# game's size, scale and rate of changes, no game), with the title's music and
-# without (the game's page then in a browser with no Web Audio, as with no sound
-# device). The four cases interleave over the rounds; the goals take medians.
-FLOOR="$WORK/floor"
-mkdir -p "$FLOOR"
-cp "$ROOT/tools/bench/floor.html" "$ROOT/build-web/stage/data/title.ogg" "$FLOOR/"
-echo "Showing the title screen for 20 s in headless Chromium (no GPU), all its processes:"
-echo "share of one core ($ROUNDS rounds, the four pages interleaved)"
-for round in $(seq 1 "$ROUNDS"); do
-    for kind in floor game-silent floor-sound game; do
-        dir=$WEB_SITE
-        case $kind in floor*) dir=$FLOOR ;; esac
-        value=$(node "$ROOT/tools/bench/web_cpu.js" "$dir" "$kind")
-        [ -n "$value" ] && printf "%s\t%s\n" "$kind" "$value" >>"$WORK/web"
-        printf "round %s: %-12s %s%%\n" "$round" "$kind" "${value:-failed}"
-    done
-done
-web() { awk -F '\t' -v k="$1" '$1 == k { print $2 }' "$WORK/web" 2>/dev/null | median; }
-floor=$(web floor)
-floor_sound=$(web floor-sound)
-game_silent=$(web game-silent)
-game_sound=$(web game)
-printf "%-48s %7s\n" "the floor, 3x, no sound" "$floor%" "the game's page, 3x, no sound" "$game_silent%" \
-    "the floor, 3x, the title's music" "$floor_sound%" "the game's page, 3x, sound on" "$game_sound%"
-if [ -n "$floor" ] && [ -n "$game_silent" ]; then
-    limit=$(awk -v f="$floor" 'BEGIN { print 1.15 * f }')
-    echo "goal: the page without sound at most 1.15 x the floor ($game_silent% against $floor%, ratio $(ratio "$game_silent" "$floor")): $(goal "$game_silent" "$limit")"
-fi
-if [ -n "$floor_sound" ] && [ -n "$game_sound" ]; then
-    limit=$(awk -v f="$floor_sound" 'BEGIN { print 1.15 * f }')
-    echo "goal: the page with sound at most 1.15 x the floor with music ($game_sound% against $floor_sound%, ratio $(ratio "$game_sound" "$floor_sound")): $(goal "$game_sound" "$limit")"
-fi
-if [ -n "$game_sound" ] && [ -n "$classic" ]; then
-    echo "(the page with sound against the native game, classic SDL 1.2 3x + X server: $game_sound% against $classic%, ratio $(ratio "$game_sound" "$classic"))"
-fi
-
-# Lighthouse's four scores, the median of three runs each on mobile and desktop,
-# with the page served as make serve-web serves it.
-cp -r "$WEB_SITE" "$WORK/lighthouse"
-"$ROOT/web/precompress.sh" "$WORK/lighthouse"
-scores=$(node "$ROOT/tools/bench/lighthouse.js" "$WORK/lighthouse" 3)
-if [ -z "$scores" ]; then
-    echo "Lighthouse: could not be run"
-    exit 0
-fi
-echo "Lighthouse (median of 3 runs): performance, accessibility, best practices, SEO"
-echo "$scores"
-echo "$scores" | awk '/^(mobile|desktop) / {
-    all = ($2 == 100 && $3 == 100 && $4 == 100 && $5 == 100)
-    printf "goal: Lighthouse 100 in all four categories on %s (%s %s %s %s): %s\n", $1, $2, $3, $4, $5, all ? "met" : "MISSED" }'
+# (make bench builds the page first), with the native classic build's cost on the
+# title for the record.
+BENCH_ROUNDS=$ROUNDS NATIVE_COST="$classic" "$ROOT/tools/bench/web_bench.sh"

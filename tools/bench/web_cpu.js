@@ -11,7 +11,8 @@
 // that the game runs without sound, as with no sound device: without Web Audio
 // the browser's SDL would play the music through a media element), floor and floor-sound (tools/bench/floor.html, the
 // floor any page pays for the same picture, with the title's music looping
-// or without; SITE_DIR then holds floor.html and title.ogg).
+// or without; SITE_DIR then holds floor.html and title.ogg), and floor-pads
+// (the silent floor listening for pads, as the game's page does).
 'use strict';
 
 const { spawn } = require('child_process');
@@ -88,7 +89,8 @@ function treeTicks(root) {
       });
     }
     if (kind.startsWith('floor')) {
-      await page.goto(`${url}floor.html${kind === 'floor-sound' ? '?sound' : ''}`, { waitUntil: 'load' });
+      const asked = { 'floor-sound': '?sound', 'floor-pads': '?pads' }[kind] || '';
+      await page.goto(`${url}floor.html${asked}`, { waitUntil: 'load' });
       while (await page.evaluate(() => window.floor.frames < 100)) await sleep(50);
     } else {
       await page.goto(url, { waitUntil: 'load' });

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The program's entry in a web page. The page calls main after the player's first
-// key, touch or pad press, which lets the browser start the sound. Every display
-// refresh then calls back; each call runs every frame that is due through the
-// same frame body as the desktop, so the game keeps its 14 ms frames however the
-// refreshes fall, and puts the rows they changed on the page in the same go.
+// key, touch or pad press, which lets the browser start the sound. The page then
+// calls zorvak_page_frame once a display refresh, from its own refresh callback;
+// each call runs every frame that is due through the same frame body as the
+// desktop, so the game keeps its 14 ms frames however the refreshes fall, and
+// puts the rows they changed on the page in the same go.
 #include <emscripten.h>
 
 #include "core/game_state.h"
@@ -16,22 +17,23 @@
 #include "platform/run/run_start.h"
 #include "platform/web/web_screen.h"
 
-namespace {
-
-void run_due_frames() {
+// One display refresh: the frames due, run and shown. 0 once the game has ended
+// (only when a picture cannot be loaded: the page has no way out), when the page
+// calls no more; 1 while it runs. The page drives the refreshes itself, not
+// emscripten's main loop, whose timing and bookkeeping the game has no use for.
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t zorvak_page_frame() {
     pump_events();
     while (game.frames_due > 0 && !game.quit) {
         run_frame();
     }
     show_due_screen();
-    if (game.quit) {  // only when a picture cannot be loaded: the page has no way out
-        emscripten_cancel_main_loop();
-        end_run();  // as at the desktop's end; the page then keeps the table
-        shut_down();
+    if (!game.quit) {
+        return 1;
     }
+    end_run();  // as at the desktop's end; the page then keeps the table
+    shut_down();
+    return 0;
 }
-
-}  // namespace
 
 // The page lost the focus or was hidden: the same pause as a desktop window
 // losing the focus. The focus coming back before a frame could act on its loss
@@ -64,14 +66,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zorvak_touch_button(std::int32_t entry, std
     joy_button_event(entry, down != 0, ControlLayout::HANDHELD);
 }
 
+// The run is begun; the page's refreshes run it from there (the runtime stays
+// when main returns). A timer at the frame's pace beside a refresh asked for by
+// each changed frame cost the page two wake-ups where one does. A hidden page
+// has no refreshes and runs no frames (the page pauses the game for it).
 int main(int, char**) {
-    if (const std::int32_t status = begin_run(run_seed()); status != 0) {
-        return status;
-    }
-    // Woken once a display refresh, which runs the frames due and shows them: a
-    // timer at the frame's pace beside a refresh asked for by each changed
-    // frame cost the page two wake-ups where one does. A hidden page has no
-    // refreshes and runs no frames (the page pauses the game for it).
-    emscripten_set_main_loop(run_due_frames, 0, 0);
-    return 0;
+    return begin_run(run_seed());
 }

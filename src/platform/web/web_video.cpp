@@ -87,9 +87,14 @@ bool say_if_missing(bool loaded, const char* path, const std::string& why) {
     return loaded;
 }
 
+// Rows [first, first + count) of a picture.
+struct Rows {
+    std::int32_t first = 0, count = 0;
+};
+
 // Copies w x h pixels from (sx, sy) of one picture to (dx, dy) of another, clipped
-// to both, leaving out magenta when keyed.
-void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& to, std::int32_t dx,
+// to both, leaving out magenta when keyed; the rows of the target it drew into.
+Rows copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& to, std::int32_t dx,
                std::int32_t dy, std::int32_t w, std::int32_t h, bool keyed) {
     if (sx < 0)
         w += sx, dx -= sx, sx = 0;
@@ -107,6 +112,9 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
         w = to.w - dx;
     if (dy + h > to.h)
         h = to.h - dy;
+    if (w <= 0 || h <= 0) {
+        return Rows{};
+    }
     for (std::int32_t y = 0; y < h; ++y) {
         const std::uint32_t* s = &from.px[static_cast<std::size_t>((sy + y) * from.w + sx)];
         std::uint32_t* d = &to.px[static_cast<std::size_t>((dy + y) * to.w + dx)];
@@ -120,6 +128,7 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
             }
         }
     }
+    return Rows{dy, h};
 }
 
 // The screen as the page shows it once the rows changed since the last display
@@ -129,6 +138,13 @@ void copy_rect(const Picture& from, std::int32_t sx, std::int32_t sy, Picture& t
 std::vector<std::uint32_t> page_pixels;
 std::array<bool, SCREEN_HEIGHT> row_changed{};
 bool screen_due = false;  // a presented frame changed rows the page has not drawn
+
+// Which rows may hold anything but black: of the canvas, drawn into since they
+// were last cleared; of the page's pixels, by the rows taken into them. A row
+// black in both is neither cleared nor compared: on the title, most rows are
+// black sky.
+std::array<bool, SCREEN_HEIGHT> canvas_row_inked{};
+std::array<bool, SCREEN_HEIGHT> shown_row_inked{};
 
 // Two pixels as one word: a row is compared two at a time.
 std::uint64_t pixel_pair(const std::uint32_t* at) {
@@ -204,6 +220,8 @@ bool open_video() {
     }
     // Black, as the screen opens; all of it put on the page at the first frame.
     page_pixels.assign(static_cast<std::size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT, BLACK);
+    shown_row_inked.fill(false);
+    canvas_row_inked.fill(false);
     row_changed.fill(true);
     screen_due = false;
     std::string why;
@@ -230,32 +248,37 @@ void load_canvas(const char* path) {
     }
     canvas = std::move(loaded);
     canvas_keyed = true;
+    canvas_row_inked.fill(true);
 }
 
-// Two black pixels at a time: clearing is a sizeable part of the frame.
-void fill_black(Picture& picture) {
+// A row's pixels black, two at a time: clearing is a sizeable part of the frame.
+void fill_row_black(std::uint32_t* at) {
     constexpr std::uint64_t pair = (static_cast<std::uint64_t>(BLACK) << 32) | BLACK;
-    std::uint32_t* at = picture.px.data();
-    const std::size_t count = picture.px.size();
-    std::size_t i = 0;
-    for (; i + 2 <= count; i += 2) {
-        std::memcpy(at + i, &pair, sizeof pair);
-    }
-    for (; i < count; ++i) {
-        at[i] = BLACK;
+    for (std::int32_t x = 0; x < SCREEN_WIDTH; x += 2) {
+        std::memcpy(at + x, &pair, sizeof pair);
     }
 }
 
+// Only the rows drawn into since the last clear: the others are black already.
 void clear_canvas() {
-    fill_black(canvas);
     canvas_keyed = false;
+    if (canvas.px.empty()) {
+        return;
+    }
+    for (std::int32_t y = 0; y < SCREEN_HEIGHT; ++y) {
+        if (canvas_row_inked[static_cast<std::size_t>(y)]) {
+            fill_row_black(&canvas.px[static_cast<std::size_t>(y) * SCREEN_WIDTH]);
+            canvas_row_inked[static_cast<std::size_t>(y)] = false;
+        }
+    }
 }
 
 void blit_sprite(std::int32_t src_x, std::int32_t src_y, std::int32_t dst_x, std::int32_t dst_y,
                  std::int32_t w, std::int32_t h) {
-    copy_rect(sprite_sheet, units_to_pixels(src_x), units_to_pixels(src_y), canvas,
-              units_to_pixels(dst_x), units_to_pixels(dst_y), units_to_pixels(w),
-              units_to_pixels(h), true);
+    const Rows drawn = copy_rect(sprite_sheet, units_to_pixels(src_x), units_to_pixels(src_y),
+                                 canvas, units_to_pixels(dst_x), units_to_pixels(dst_y),
+                                 units_to_pixels(w), units_to_pixels(h), true);
+    std::fill_n(canvas_row_inked.begin() + drawn.first, drawn.count, true);
 }
 
 void present_canvas() {
@@ -265,11 +288,18 @@ void present_canvas() {
     // The canvas is the screen's size: its bottom rows fall below the screen.
     bool changed = false;
     for (std::int32_t y = CANVAS_TOP; y < SCREEN_HEIGHT; ++y) {
+        const bool inked = canvas_row_inked[static_cast<std::size_t>(y - CANVAS_TOP)];
+        bool& shown_inked = shown_row_inked[static_cast<std::size_t>(y)];
+        if (!inked && !shown_inked) {
+            continue;  // black on both sides
+        }
         if (take_row(&canvas.px[static_cast<std::size_t>((y - CANVAS_TOP) * SCREEN_WIDTH)],
                      &page_pixels[static_cast<std::size_t>(y) * SCREEN_WIDTH], canvas_keyed)) {
             row_changed[static_cast<std::size_t>(y)] = true;
             changed = true;
         }
+        // A keyed canvas leaves the page's pixels under its magenta as they were.
+        shown_inked = inked || (canvas_keyed && shown_inked);
     }
     screen_due = screen_due || changed || row_changed[0];  // the first frame puts it all
 }
@@ -304,5 +334,7 @@ void free_pictures() {
     canvas = Picture{};
     page_pixels = std::vector<std::uint32_t>{};
     row_changed.fill(false);
+    canvas_row_inked.fill(false);
+    shown_row_inked.fill(false);
     screen_due = false;
 }
