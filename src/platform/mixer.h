@@ -8,7 +8,7 @@
 struct MixChunk;  // a decoded sound effect
 struct MixMusic;  // a loaded music track
 
-std::int32_t mixer_open();  // 22050 Hz, signed 16-bit LE, stereo, 512
+std::int32_t mixer_open();  // 22050 Hz, signed 16-bit LE, stereo, 512 (8192 unheard)
 void mixer_close();
 MixChunk* mixer_load_wav(const char* path);        // opens, reads and decodes; null on failure
 std::int32_t mixer_play_channel(MixChunk* chunk);  // any free channel, once; -1 on failure

@@ -33,20 +33,23 @@ bool audio_heard_nowhere() {
 #endif
     return driver != nullptr && std::strcmp(driver, "dummy") == 0;
 }
-constexpr int UNHEARD_BUFFER_SAMPLES = 8192;
 #endif
+
+// The samples of the mixer's buffer: the audio thread wakes once a buffer. Where
+// no one hears it, a third of a second rather than 23 ms: effects still play and
+// end, by the same count of samples, with a few wake-ups a second instead of 43.
+int buffer_samples() {
+#ifndef __EMSCRIPTEN__
+    if (audio_heard_nowhere()) {
+        return 8192;
+    }
+#endif
+    return 512;
+}
 }  // namespace
 
 std::int32_t mixer_open() {
-#ifndef __EMSCRIPTEN__
-    // The audio thread wakes once a buffer. Where no one hears it, a buffer of a
-    // third of a second rather than 23 ms: effects still play and end, by the
-    // same count of samples, with a few wake-ups a second instead of 43.
-    if (audio_heard_nowhere()) {
-        return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, UNHEARD_BUFFER_SAMPLES);
-    }
-#endif
-    return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 512);
+    return Mix_OpenAudio(22050, AUDIO_S16LSB, 2, buffer_samples());
 }
 void mixer_close() {
     Mix_CloseAudio();
