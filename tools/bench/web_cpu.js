@@ -9,10 +9,11 @@
 // CASE: game (the game's page, its title with music), game-silent (the same
 // page in a browser with no Web Audio and whose media elements play nothing, so
 // that the game runs without sound, as with no sound device: without Web Audio
-// the browser's SDL would play the music through a media element), floor and floor-sound (tools/bench/floor.html, the
-// floor any page pays for the same picture, with the title's music looping
-// or without; SITE_DIR then holds floor.html and title.ogg), and floor-pads
-// (the silent floor listening for pads, as the game's page does).
+// the browser's SDL would play the music through a media element), floor and
+// floor-sound (tools/bench/floor.html, the floor any page pays for the same
+// picture, with the title's music looping or without; SITE_DIR then holds
+// floor.html and title.ogg), and floor-pads (the silent floor listening for
+// pads, as the game's page does).
 'use strict';
 
 const { spawn } = require('child_process');

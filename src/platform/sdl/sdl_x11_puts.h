@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Plain X image puts of a window's pixels, the same source for both SDLs: each
-// SDL ends an update of its window by waiting for the X server's answer, which on a screen where a
-// few stars move costs the game and the server more than the update itself, and its shared memory
-// puts cost the server more per rectangle than plain ones. A frame's few small rectangles are sent
-// as plain puts of the same pixels instead, which Xlib copies as it sends them, so the game may
-// draw the next frame at once and nothing needs waiting for. Included once by sdl1_x11_puts.cpp or
-// sdl2_x11_puts.cpp after its own SDL header, which gives the display, the window
-// and the pixels.
+// SDL ends an update of its window by waiting for the X server's answer, which
+// on a screen where a few stars move costs the game and the server more than the
+// update itself, and its shared memory puts cost the server more per rectangle
+// than plain ones. A frame's few small rectangles are sent as plain puts of the
+// same pixels instead, which Xlib copies as it sends them, so the game may draw
+// the next frame at once and nothing needs waiting for. Included once by
+// sdl1_x11_puts.cpp or sdl2_x11_puts.cpp after its own SDL header, which gives
+// the display, the window and the pixels.
 #pragma once
 
 #include <X11/Xlib.h>
